@@ -118,7 +118,24 @@ public:
     DynamicArray* timelines = nullptr;
     int currentTimelineIndex = -1;
     Timeline* currentTimeline = nullptr;  ///< Owned by `timelines`.
+
+private:
+    using TouchHandler = bool (BaseElement::*)(float, float);
+
+    template <class Visit>
+    void forEachChild(bool BaseElement::*flag, Visit visit);
+    bool offerTouch(TouchHandler handler, float touchX, float touchY);
+    void disown(BaseElement* child);
+    void disown(Timeline* timeline);
 };
 
 /// Works out `drawX` and `drawY` from the element's position, its anchors and its parent's box.
 void calculateTopLeft(BaseElement* element);
+
+// The two halves of undoing `preDraw`, for an element with a `postDraw` of its own.
+void restoreTransformations(const BaseElement* element);
+/// Goes back to opaque white, not to the colour that was in force before.
+void restoreColor(const BaseElement* element);
+
+/// Sets the blend function of a `BlendingMode`. Any other value changes nothing.
+void setGLBlending(int mode);

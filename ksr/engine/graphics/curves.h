@@ -1,0 +1,26 @@
+// Points on circles and Bezier curves.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "ksr/engine/foundation/vector.h"
+
+/// Writes `segments` points, clockwise on the screen from (cx + radius, cy).
+void calcCircle(float cx, float cy, float radius, int segments, Vector* out);
+Vector calc2PointBezier(Vector p0, Vector p1, float t);
+Vector calcPathBezier(const Vector* points, int count, float t);
+
+/// Room for the points of one call: on the stack, unless there are unusually many.
+class PointBuffer {
+public:
+    explicit PointBuffer(int count) : m_heap(count > kStackPoints ? count : 0) {}
+
+    Vector* data() { return m_heap.empty() ? m_stack.data() : m_heap.data(); }
+
+private:
+    static constexpr int kStackPoints = 128;
+
+    std::array<Vector, kStackPoints> m_stack;
+    std::vector<Vector> m_heap;
+};

@@ -1,0 +1,30 @@
+// Untextured shapes in logical screen coordinates. The caller turns texturing off; each shape
+// leaves its colour set.
+#pragma once
+
+#include "ksr/engine/foundation/rgba_color.h"
+#include "ksr/engine/foundation/vector.h"
+
+void setGLColor(RGBAColor color);
+
+void drawPoint(float x, float y, float size, RGBAColor color);
+void drawSegment(float x1, float y1, float x2, float y2, RGBAColor color);
+/// Twice `width` wide, fading out over the outermost unit on each side.
+void drawAntialiasedLine(float x1, float y1, float x2, float y2, float width, RGBAColor color);
+void drawBezierPath(const Vector* controlPoints, int count, int samplesPerPoint, RGBAColor color);
+
+void drawPolygon(const Vector* vertices, int count, RGBAColor color);
+void drawSolidPolygonWOBorder(const Vector* vertices, int count, RGBAColor fill);
+void drawSolidPolygon(const Vector* vertices, int count, RGBAColor border, RGBAColor fill);
+
+void drawRect(float x, float y, float w, float h, RGBAColor color);
+void drawSolidRectWOBorder(float x, float y, float w, float h, RGBAColor fill);
+void drawSolidRect(float x, float y, float w, float h, RGBAColor border, RGBAColor fill);
+
+void drawCircle(float cx, float cy, float radius, int segments, RGBAColor color);
+void drawSolidCircleWOBorder(float cx, float cy, float radius, int segments, RGBAColor fill);
+void drawSolidCircle(float cx, float cy, float radius, int segments, RGBAColor border,
+                     RGBAColor fill);
+
+/// Takes a logical rectangle. The caller switches the scissor test on and off.
+void setScissorRectangle(float x, float y, float w, float h);
