@@ -34,3 +34,15 @@ enum enumFlipMode : int32_t {
     FLIP_UP_DOWN = 1,
     FLIP_BOTH = 2,
 };
+
+constexpr bool isFlipMode(int mode) {
+    return mode >= FLIP_LEFT_RIGHT && mode <= FLIP_BOTH;
+}
+
+constexpr bool flipsColumns(int mode) {
+    return mode == FLIP_LEFT_RIGHT || mode == FLIP_BOTH;
+}
+
+constexpr bool flipsRows(int mode) {
+    return mode == FLIP_UP_DOWN || mode == FLIP_BOTH;
+}
