@@ -36,7 +36,7 @@ struct SettingDefault {
     int index = 0;
     int type = SETTING_INT;
     double number = 0;  ///< The value of an int, bool or float.
-    const wchar_t* text = nullptr;
+    const char32_t* text = nullptr;
 };
 
 struct SettingValue {

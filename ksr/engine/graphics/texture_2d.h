@@ -108,6 +108,8 @@ public:
     float preCutWidth = kNoPreCutSize;
     float preCutHeight = kNoPreCutSize;
 
+    const int32_t handle = ++s_lastHandle;  ///< Stands for the texture on the Java side.
+
     static Texture2D* root;  ///< The oldest texture.
     static Texture2D* tail;
     Texture2D* next = nullptr;
@@ -119,6 +121,7 @@ private:
 
     GLuint m_name = kNoName;
 
+    static inline int32_t s_lastHandle = 0;
     static TexParams _texParams;
     static const TexParams _defaultTexParams;
     static TexParams _texParamsCopy;
