@@ -38,3 +38,6 @@ inline constexpr uint8_t kPzdTypeMask = 0x0F;
 /// Bytes that one colour takes in a file.
 inline constexpr uint32_t kRgbColourSize = 3;
 inline constexpr uint32_t kRgb565ColourSize = 2;
+
+/// Unused bytes in the head of a run-length image's record.
+inline constexpr uint32_t kZeroReservedBytes = 3;
