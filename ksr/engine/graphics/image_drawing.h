@@ -17,6 +17,7 @@ Rectangle quadRectOf(const Texture2D* texture, int quad);
 Rectangle sourceRectOf(const Texture2D* texture, int quad);
 /// Zero for a quad that does not exist.
 Vector quadOffsetOf(const Texture2D* texture, int quad);
+Quad2D quadCoordinatesOf(const Texture2D* texture, int quad);
 Quad2D getTextureCoordinates(const Texture2D* texture, float x, float y, float w, float h);
 
 void drawImage(Texture2D* texture, float x, float y);

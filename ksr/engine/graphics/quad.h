@@ -3,6 +3,8 @@
 
 #include "ksr/engine/foundation/vector.h"
 
+inline constexpr int kCornersPerQuad = 4;
+
 /// Texture coordinates: top-left, top-right, bottom-left, bottom-right.
 struct Quad2D {
     float tlX = 0, tlY = 0;

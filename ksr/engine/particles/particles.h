@@ -111,7 +111,7 @@ protected:
     bool initPool(int capacity, int colorsPerParticle);
     /// Emits, then moves and ages every particle. `update` does this once, with `accelerate`.
     void step(float delta, Motion motion);
-    /// Fills the colour buffer and leaves it bound, as the source of GL's colour array.
+    /// Fills the colour buffer and switches GL's colour array on, reading from it.
     void enableColors(int colorsPerParticle);
 
     virtual void writeDrawData(const Particle& particle, int slot);

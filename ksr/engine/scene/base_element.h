@@ -119,13 +119,17 @@ public:
     int currentTimelineIndex = -1;
     Timeline* currentTimeline = nullptr;  ///< Owned by `timelines`.
 
+protected:
+    /// Clears the child's `parent`, unless another element has adopted it since.
+    void disown(BaseElement* child);
+
 private:
     using TouchHandler = bool (BaseElement::*)(float, float);
 
     template <class Visit>
     void forEachChild(bool BaseElement::*flag, Visit visit);
     bool offerTouch(TouchHandler handler, float touchX, float touchY);
-    void disown(BaseElement* child);
+    void releaseChilds();
     void disown(Timeline* timeline);
 };
 

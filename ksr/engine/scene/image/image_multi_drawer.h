@@ -10,7 +10,6 @@
 class ImageMultiDrawer : public BaseElement {
 public:
     static constexpr int kAllQuads = -1;
-    static constexpr int kCornersPerQuad = 4;
 
     void dealloc() override;
     void draw() override;

@@ -8,8 +8,6 @@
 #include "ksr/engine/graphics/image_drawing.h"
 #include "ksr/engine/scene/base_element.h"
 
-class ImageMultiDrawer;
-
 enum TileRepeat : int {
     TILE_REPEAT_NONE = 0,
     TILE_REPEAT_ALL = 1,
@@ -63,8 +61,7 @@ public:
     bool restoreTileTransparency = true;
 
 private:
-    ImageMultiDrawer* drawerAt(int index);
     int drawerIndexFor(Texture2D* texture);
     void emptyDrawers();
-    void placeTile(int id, Vector tilePosition, Rectangle view, Vector cameraPosition);
+    void placeTile(int id, Vector tileCorner, Vector viewCorner, Vector cameraPosition);
 };

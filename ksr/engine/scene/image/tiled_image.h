@@ -5,7 +5,6 @@
 
 class HorizontallyTiledImage : public Image {
 public:
-    HorizontallyTiledImage* initWithTexture(Texture2D* newTexture) override;
     void draw() override;
 
     /// Sets the height; the caller then sets `width`.
@@ -27,7 +26,6 @@ inline constexpr auto HorizontallyTiledImage_createWithResIDQuad =
 
 class VerticallyTiledImage : public Image {
 public:
-    VerticallyTiledImage* initWithTexture(Texture2D* newTexture) override;
     void draw() override;
 
     /// Sets the width; the caller then sets `height`.

@@ -14,9 +14,11 @@ class ColoredText : public Text {
 public:
     ColoredText* initWithFont(Font* newFont) override;
     void dealloc() override;
-    void draw() override;
     /// Moves the tags out of `string` and into `colorChanges`.
     void formatText() override;
 
     DynamicArray* colorChanges = nullptr;
+
+protected:
+    void drawGlyphs() override;
 };

@@ -53,9 +53,14 @@ public:
     float maxHeight = kUnlimited;        ///< A text that is cut to it ends in "...".
     bool wrapLongWords = false;
 
+protected:
+    /// Runs with the origin at the text's top-left corner.
+    virtual void drawGlyphs();
+
 private:
     int linesThatFit(float lineStep);
     float lineStartX(float lineWidth) const;
+    /// Returns the x at which the line's own characters end.
     float placeLine(const FormattedString& line, float top, bool endWithDots);
-    void placeGlyph(int quad, float left, float top);
+    void placeGlyph(unichar character, float left, float top);
 };

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 
 #include "ksr/engine/scene/timeline/key_frame.h"
@@ -58,6 +59,10 @@ public:
     virtual void setKeyFrameAt(KeyFrame keyFrame, int index);
     virtual void deactivateTracks();
 
+    /// Changes whenever play stops or starts over. A step that finds it changed after a callback
+    /// drops the rest of its work.
+    uint32_t interruptions() const { return m_interruptions; }
+
     BaseElement* element = nullptr;  ///< Not retained.
     TimelineState state = TIMELINE_STOPPED;
     TimelineDelegate* delegate = nullptr;
@@ -70,7 +75,16 @@ public:
     std::array<Track*, kTrackTypeCount> tracks{};
 
 private:
+    friend void updateTimeline(Timeline* timeline, float delta);
+
     void rewind();
+    Track* requireTrack(TrackType trackType);
+    void updateTracks(float delta);
+    void applyLoopType();
+    void countLoop();
+    void finish();
+
+    uint32_t m_interruptions = 0;
 };
 
 /// Advances a playing timeline by `delta` seconds.

@@ -1,7 +1,6 @@
 // The keyframes of one kind in a timeline, and the progress of play from one to the next.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "ksr/engine/scene/timeline/key_frame.h"
@@ -35,8 +34,6 @@ public:
     int keyFramesCount() const { return static_cast<int>(keyFrames.size()); }
     /// Null when there is no such keyframe.
     KeyFrame* keyFrameAt(int index);
-    /// Also abandons a step of this track that is waiting for a callback to return.
-    void interrupt();
 
     TrackType type = TRACK_POSITION;
     TrackState state = TRACK_NOT_ACTIVE;
@@ -58,14 +55,14 @@ private:
     friend void updateTrack(Track* track, float delta);
     friend void updateActionTrack(Track* track, float delta);
 
+    void update(float delta, bool inRange);
     bool stepTouchesRange(float delta) const;
     void enterRange();
     void startSegmentAt(int index);
     void consumeOverrun();
     void moveElement(float delta);
-    void reachKeyFrameIfDue();
-
-    uint32_t m_interruptions = 0;
+    void advance(float delta);
+    void reachKeyFrame(int index);
 };
 
 void updateTrack(Track* track, float delta);
