@@ -33,7 +33,8 @@ public:
                                                             NSObject* argument, float seconds);
     virtual void dispatch();
 
-    float delay = 0;  ///< Seconds still to wait.
+    float delay = 0;   ///< Seconds still to wait.
+    bool due = false;  ///< It is to run in the update that is under way.
     void* object = nullptr;
     Selector selector = nullptr;
     NSObject* param = nullptr;
@@ -67,4 +68,7 @@ public:
     }
 
     DynamicArray* dispatches = nullptr;
+
+private:
+    Dispatch* firstDue() const;
 };

@@ -57,6 +57,7 @@ private:
 
     Position find(NSObject* key) const;
     void removePair(Position position);
+    NSArray* column(NSObject* KeyValuePair::*member) const;
 
     std::list<KeyValuePair> m_pairs;
 };

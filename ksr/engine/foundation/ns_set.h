@@ -31,5 +31,7 @@ public:
     void removeObject(NSObject* object);
 
 private:
+    int countSharedWith(const NSSet* other) const;
+
     NSArray* objects = nullptr;
 };

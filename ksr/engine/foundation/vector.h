@@ -57,6 +57,10 @@ constexpr float vectDot(Vector a, Vector b) {
     return a.x * b.x + a.y * b.y;
 }
 
+constexpr float vectCross(Vector a, Vector b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 constexpr float vectLengthsq(Vector v) {
     return v.y * v.y + v.x * v.x;
 }
