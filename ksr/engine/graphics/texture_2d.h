@@ -34,6 +34,7 @@ public:
     /// Null when the file cannot be read or decoded; the creator still has to release the object.
     virtual Texture2D* initWithPath(NSString* path);
     /// Grabs a rectangle of the frame buffer, in pixels. The picture is upside down.
+    /// Null for an empty rectangle.
     virtual Texture2D* initFromPixels(int x, int y, int w, int h);
     void dealloc() override;
 
@@ -118,6 +119,7 @@ public:
 private:
     void setPictureSize(int w, int h);
     bool loadPicture(NSString* path);
+    void enterService(const TexParams& params);
 
     GLuint m_name = kNoName;
 
