@@ -10,6 +10,10 @@
 /// As a width or height: all of the source.
 inline constexpr int kWholeSize = -1;
 
+constexpr int sizeWithin(int size, int sourceSize) {
+    return size == kWholeSize || size > sourceSize ? sourceSize : size;
+}
+
 /// Magenta: the pixels of a raw image that a transparent draw leaves out.
 inline constexpr Pixel16 kColorKey = 0xF81F;
 
