@@ -4,6 +4,8 @@
 
 #include "hollin/gfx/blit/dispatch.h"
 
+struct _MC_GrpImage;
+
 /// An image that the handset has decoded. Android's handset layer decodes none, so there the
 /// class only carries the size and flags of the run-length images derived from it.
 class CGcxBitmap {
@@ -40,7 +42,7 @@ protected:
         FLAG_DEPTH_32 = 0x08,
     };
 
-    void* m_handle = nullptr;
+    _MC_GrpImage* m_handle = nullptr;
     int16_t m_width = kNoSize;
     int16_t m_height = kNoSize;
     uint8_t m_flags = 0;
