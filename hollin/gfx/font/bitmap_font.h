@@ -3,9 +3,9 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "hollin/gfx/font/font_file.h"
+#include "hollin/platform/mc/kernel.h"
 #include "hollin/platform/runtime/geometry.h"
 
 class CGxBFont;
@@ -30,10 +30,6 @@ public:
     /// As a width: lines break only at '\n'.
     static constexpr int kNoWrap = 0;
 
-    struct ResourceDeleter {
-        void operator()(uint8_t* resource) const;
-    };
-    using Resource = std::unique_ptr<uint8_t[], ResourceDeleter>;
     using PartLoader = bool (CGxBFont::*)(const uint8_t* data, int length);
 
     /// Loads the ".ft2" resources whose names are not null. 0, or -1 with the font left empty.
@@ -41,7 +37,7 @@ public:
     void Delete();
 
     /// The resource, if `loader` accepts it. The font draws from it for as long as it is in use.
-    Resource SetFont(const char* name, PartLoader loader);
+    KnlBuffer SetFont(const char* name, PartLoader loader);
     // `data` stays the caller's and must outlive its use. A length of 0 or less is not tested.
     bool SetHanFont(const uint8_t* data, int length);
     bool SetEngFont(const uint8_t* data, int length);
@@ -87,17 +83,20 @@ private:
     };
 
     void reset();
-    bool loadPart(const char* name, PartLoader loader, Resource& block);
+    bool loadPart(const char* name, PartLoader loader, KnlBuffer& block);
     bool setPlainPart(GlyphSet& part, int glyphCount, const uint8_t* data, int length);
     WideCharacter decodeWide(uint8_t lead, uint8_t trail, bool convert) const;
     void drawGlyph(int x, int y, const GlyphSet& part, int number) const;
     void drawWide(int x, int y, int code);
+    bool takesRoom(uint8_t byte) const {
+        return m_parser == nullptr || !m_parser->IsControlByte(byte);
+    }
     int asciiAdvance() const { return m_ascii.width + m_letterSpacing; }
     int linePitch() const { return m_fontHeight + m_lineSpacing; }
 
-    Resource m_hangulBlock;
-    Resource m_asciiBlock;
-    Resource m_extraBlock;
+    KnlBuffer m_hangulBlock;
+    KnlBuffer m_asciiBlock;
+    KnlBuffer m_extraBlock;
     HangulGlyphs m_hangul;
     GlyphSet m_ascii;
     GlyphSet m_extra;
@@ -110,7 +109,7 @@ private:
     uint32_t m_color = 0;
     uint8_t m_letterSpacing = 0;
     uint8_t m_lineSpacing = 0;
-    uint8_t m_fontHeight = 0;
+    int m_fontHeight = 0;
     CGxBFontParser* m_parser = nullptr;
 };
 

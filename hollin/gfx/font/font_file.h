@@ -12,6 +12,10 @@ inline constexpr int kFirstAsciiGlyph = 0x21;
 inline constexpr int kAsciiGlyphCount = 94;
 inline constexpr int kExtraGlyphCount = 19;
 
+constexpr bool hasAsciiGlyph(int code) {
+    return code >= kFirstAsciiGlyph && code < kFirstAsciiGlyph + kAsciiGlyphCount;
+}
+
 inline constexpr int kInitialCount = 19;
 inline constexpr int kVowelCount = 21;
 inline constexpr int kFinalCount = 27;
