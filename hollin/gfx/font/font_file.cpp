@@ -1,82 +1,74 @@
 #include "hollin/gfx/font/font_file.h"
 
-#include <cstring>
+#include <algorithm>
+
+#include "hollin/platform/runtime/byte_reader.h"
 
 namespace {
 
-constexpr size_t kPlainHeadSize = 2;
-
 struct HangulHead {
-    char tag[3];
-    uint8_t type;
-    uint8_t width;
-    uint8_t height;
-    uint8_t initialSets;
-    uint8_t vowelSets;
-    uint8_t finalSets;
-    uint8_t unused[7];
+    HangulType type = HANGUL_TYPE_1;
+    int width = 0;
+    int height = 0;
+    JamoSets sets = requiredSetCounts(HANGUL_TYPE_1);
 };
-static_assert(sizeof(HangulHead) == 16);
 
-constexpr char kHangulTag[] = {'B', 'F', 'T'};
-
-bool hasPossibleSize(const GlyphSet& glyphs) {
-    return glyphs.glyphSize() >= 1 && glyphs.glyphSize() <= kMaxGlyphSize;
+GlyphSet readGlyphSet(ByteReader& reader, int width, int height, int count) {
+    GlyphSet glyphs{width, height, count};
+    if (glyphs.glyphSize() < 1 || glyphs.glyphSize() > kMaxGlyphSize) {
+        reader.fail();
+    }
+    glyphs.bits = reader.bytes(glyphs.byteCount());
+    return glyphs;
 }
 
-std::optional<HangulGlyphs> readHangulBody(const uint8_t* body, size_t size, HangulType type,
-                                           int width, int height, JamoSets sets) {
-    const JamoSets required = requiredSetCounts(type);
-    if (sets.initial < required.initial || sets.vowel < required.vowel ||
-        sets.final < required.final) {
-        return std::nullopt;
+HangulHead readHangulHead(ByteReader& reader) {
+    HangulHead head;
+    const uint8_t* tag = reader.bytes(kHangulTag.size());
+    if (tag == nullptr || !std::equal(kHangulTag.begin(), kHangulTag.end(), tag)) {
+        reader.seek(0);
+        head.width = reader.u8();
+        head.height = reader.u8();
+        return head;
     }
-    HangulGlyphs font;
-    font.type = type;
-    font.initials = {width, height, sets.initial * kInitialCount};
-    font.vowels = {width, height, sets.vowel * kVowelCount};
-    font.finals = {width, height, sets.final * kFinalCount};
-    const size_t needed = font.initials.byteCount() + font.vowels.byteCount() +
-                          font.finals.byteCount() + kVowelCount + kInitialCount + kFinalCount;
-    if (!hasPossibleSize(font.initials) || size < needed) {
-        return std::nullopt;
-    }
-    font.initials.bits = body;
-    font.vowels.bits = font.initials.bits + font.initials.byteCount();
-    font.finals.bits = font.vowels.bits + font.vowels.byteCount();
-    font.finalShifts = font.finals.bits + font.finals.byteCount();
-    font.initialClasses = font.finalShifts + kVowelCount;
-    font.finalClasses = font.initialClasses + kInitialCount;
-    return font;
+    head.type = static_cast<HangulType>(reader.u8());
+    head.width = reader.u8();
+    head.height = reader.u8();
+    head.sets.initial = reader.u8();
+    head.sets.vowel = reader.u8();
+    head.sets.final = reader.u8();
+    reader.seek(kHangulHeadSize);
+    return head;
+}
+
+bool isConsistent(const HangulHead& head) {
+    const JamoSets required = requiredSetCounts(head.type);
+    return head.type >= HANGUL_TYPE_1 && head.type <= HANGUL_TYPE_4 &&
+           head.sets.initial >= required.initial && head.sets.vowel >= required.vowel &&
+           head.sets.final >= required.final;
 }
 
 }  // namespace
 
 std::optional<GlyphSet> readPlainGlyphs(const uint8_t* data, size_t size, int glyphCount) {
-    if (data == nullptr || size < kPlainHeadSize) {
-        return std::nullopt;
-    }
-    const GlyphSet glyphs{data[0], data[1], glyphCount, data + kPlainHeadSize};
-    if (!hasPossibleSize(glyphs) || size < kPlainHeadSize + glyphs.byteCount()) {
-        return std::nullopt;
-    }
-    return glyphs;
+    ByteReader reader(data, size);
+    const int width = reader.u8();
+    const int height = reader.u8();
+    const GlyphSet glyphs = readGlyphSet(reader, width, height, glyphCount);
+    return reader.ok() ? std::optional(glyphs) : std::nullopt;
 }
 
 std::optional<HangulGlyphs> readHangulGlyphs(const uint8_t* data, size_t size) {
-    HangulHead head{};
-    if (data == nullptr || size < sizeof head) {
-        return std::nullopt;
-    }
-    std::memcpy(&head, data, sizeof head);
-    if (std::memcmp(head.tag, kHangulTag, sizeof kHangulTag) != 0) {
-        return readHangulBody(data + kPlainHeadSize, size - kPlainHeadSize, HANGUL_TYPE_1, data[0],
-                              data[1], requiredSetCounts(HANGUL_TYPE_1));
-    }
-    if (head.type < HANGUL_TYPE_1 || head.type > HANGUL_TYPE_4) {
-        return std::nullopt;
-    }
-    return readHangulBody(data + sizeof head, size - sizeof head,
-                          static_cast<HangulType>(head.type), head.width, head.height,
-                          {head.initialSets, head.vowelSets, head.finalSets});
+    ByteReader reader(data, size);
+    const HangulHead head = readHangulHead(reader);
+    HangulGlyphs font;
+    font.type = head.type;
+    font.initials =
+        readGlyphSet(reader, head.width, head.height, head.sets.initial * kInitialCount);
+    font.vowels = readGlyphSet(reader, head.width, head.height, head.sets.vowel * kVowelCount);
+    font.finals = readGlyphSet(reader, head.width, head.height, head.sets.final * kFinalCount);
+    font.finalShifts = reader.bytes(kVowelCount);
+    font.initialClasses = reader.bytes(kInitialCount);
+    font.finalClasses = reader.bytes(kFinalCount);
+    return reader.ok() && isConsistent(head) ? std::optional(font) : std::nullopt;
 }

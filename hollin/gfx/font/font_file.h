@@ -5,8 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 inline constexpr int kMaxGlyphSize = 255;
+
+/// A Hangul file that does not begin with this has only a width and a height for a head.
+inline constexpr std::string_view kHangulTag = "BFT";
+inline constexpr size_t kHangulHeadSize = 16;
 
 inline constexpr int kFirstAsciiGlyph = 0x21;
 inline constexpr int kAsciiGlyphCount = 94;
