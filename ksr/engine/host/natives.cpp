@@ -32,7 +32,6 @@ constexpr float kSecondsPerMillisecond = 0.001f;
 GameHooks gHooks;
 Application* gApp = nullptr;
 bool gPaused = false;
-TouchQueue* gTouches = nullptr;  ///< Lives as long as `gApp`, and like it is left alone at exit.
 
 bool isRunning() {
     return gApp != nullptr && !gPaused;
@@ -71,7 +70,7 @@ void KSR_RENDERER(nativeInit)(JNIEnv* env, jobject, jobject loader, jobject soun
     }
     LANGUAGE = language;
     fmInit();
-    gTouches = new TouchQueue;
+    openTouchQueue();
     // What static initialisers have autoreleased must live for the whole run.
     NSAutoReleasePool::clearPool();
 
@@ -98,7 +97,7 @@ void KSR_RENDERER(nativeDestroy)(JNIEnv*, jobject) {
     }
     // What the last frame or key left in the pool goes first, while the services still exist.
     NSAutoReleasePool::performAutorelease();
-    delete std::exchange(gTouches, nullptr);
+    closeTouchQueue();
     Application::sharedSoundMgr()->stopAllSounds();
     Application::sharedPreferences()->savePreferences();
     NSTimer::removeAllEntries();
@@ -132,13 +131,13 @@ void KSR_RENDERER(nativeRender)(JNIEnv*, jobject) {
 
 void KSR_RENDERER(nativeTouchAdd)(JNIEnv*, jobject, jint slot, jint kind, jfloat x, jfloat y) {
     if (gApp != nullptr) {
-        gTouches->add(slot, kind, x, y);
+        fileTouch(slot, kind, x, y);
     }
 }
 
 void KSR_RENDERER(nativeTouchProcess)(JNIEnv*, jobject) {
     if (gApp != nullptr) {
-        gTouches->deliverTo(*Application::sharedCanvas());
+        deliverTouches(*Application::sharedCanvas());
         NSAutoReleasePool::performAutorelease();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+// Java binds a native by its name, such as Java_com_morvanta_ksr_KsrRenderer_nativeInit.
 #define KSR_RENDERER(method) Java_com_morvanta_ksr_KsrRenderer_##method
 #define KSR_RESOURCE_LOADER(method) Java_com_morvanta_ksr_KsrResourceLoader_##method
 #define KSR_SAVE_MANAGER(method) Java_com_morvanta_ksr_KsrSaveManager_##method

@@ -1,42 +1,74 @@
 #include "ksr/engine/host/touch_queue.h"
 
+#include <array>
+
 #include "ksr/engine/app/gl_canvas.h"
 #include "ksr/engine/app/touch.h"
 #include "ksr/engine/foundation/ns_set.h"
 #include "ksr/engine/foundation/screen_metrics.h"
 
-TouchQueue::TouchQueue()
-    : m_ended((new NSSet)->init()), m_began((new NSSet)->init()), m_moved((new NSSet)->init()) {
-    for (UITouch*& touch : m_touches) {
+namespace {
+
+constexpr int kSlots = 10;
+
+std::array<UITouch*, kSlots> gTouches{};
+std::array<bool, kSlots> gFingerIsDown{};
+NSSet* gTouchesUp = nullptr;
+NSSet* gTouchesDown = nullptr;
+NSSet* gTouchesMove = nullptr;
+
+UIEvent* makeEvent() {
+    UIEvent* event = autoreleased((new UIEvent)->init());
+    for (int slot = 0; slot < kSlots; ++slot) {
+        UITouch* touch = gTouches[slot];
+        if (gFingerIsDown[slot] || gTouchesUp->containsObject(touch) ||
+            gTouchesMove->containsObject(touch)) {
+            event->allTouches()->addObject(touch);
+        }
+    }
+    return event;
+}
+
+}  // namespace
+
+void openTouchQueue() {
+    for (UITouch*& touch : gTouches) {
         touch = (new UITouch)->initWithXY(0, 0);
     }
+    gFingerIsDown.fill(false);
+    gTouchesUp = (new NSSet)->init();
+    gTouchesDown = (new NSSet)->init();
+    gTouchesMove = (new NSSet)->init();
 }
 
-TouchQueue::~TouchQueue() {
-    for (UITouch* touch : m_touches) {
-        touch->release();
+void closeTouchQueue() {
+    for (UITouch*& touch : gTouches) {
+        releaseAndClear(touch);
     }
-    for (NSSet* set : {m_ended, m_began, m_moved}) {
-        set->release();
-    }
+    releaseAndClear(gTouchesUp);
+    releaseAndClear(gTouchesDown);
+    releaseAndClear(gTouchesMove);
 }
 
-void TouchQueue::add(int slot, int kind, float x, float y) {
+void fileTouch(int slot, int kind, float x, float y) {
     if (slot < 0 || slot >= kSlots) {
         return;
     }
-    UITouch* touch = m_touches[slot];
+    UITouch* touch = gTouches[slot];
     touch->x = transformFromRealX(x);
     touch->y = transformFromRealY(y);
-    if (kind == TOUCH_UP || kind == TOUCH_DOWN) {
-        m_down[slot] = kind == TOUCH_DOWN;
-        (m_down[slot] ? m_began : m_ended)->addObject(touch);
+    if (kind == TOUCH_UP) {
+        gFingerIsDown[slot] = false;
+        gTouchesUp->addObject(touch);
+    } else if (kind == TOUCH_DOWN) {
+        gFingerIsDown[slot] = true;
+        gTouchesDown->addObject(touch);
     } else {
-        m_moved->addObject(touch);
+        gTouchesMove->addObject(touch);
     }
 }
 
-void TouchQueue::deliverTo(GLCanvas& canvas) {
+void deliverTouches(GLCanvas& canvas) {
     UIEvent* event = makeEvent();
     const auto deliver = [&](NSSet* touches, bool (GLCanvas::*handler)(NSSet*, UIEvent*)) {
         if (touches->count() > 0) {
@@ -44,18 +76,7 @@ void TouchQueue::deliverTo(GLCanvas& canvas) {
             touches->removeAllObjects();
         }
     };
-    deliver(m_ended, &GLCanvas::touchesEndedwithEvent);
-    deliver(m_began, &GLCanvas::touchesBeganwithEvent);
-    deliver(m_moved, &GLCanvas::touchesMovedwithEvent);
-}
-
-UIEvent* TouchQueue::makeEvent() const {
-    UIEvent* event = autoreleased((new UIEvent)->init());
-    for (int slot = 0; slot < kSlots; ++slot) {
-        UITouch* touch = m_touches[slot];
-        if (m_down[slot] || m_ended->containsObject(touch) || m_moved->containsObject(touch)) {
-            event->allTouches()->addObject(touch);
-        }
-    }
-    return event;
+    deliver(gTouchesUp, &GLCanvas::touchesEndedwithEvent);
+    deliver(gTouchesDown, &GLCanvas::touchesBeganwithEvent);
+    deliver(gTouchesMove, &GLCanvas::touchesMovedwithEvent);
 }
