@@ -3,48 +3,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hollin/gfx/bitmap/bmp_header.h"
 #include "hollin/platform/mc/kernel.h"
 
 namespace {
 
-struct HeaderField {
-    int offset;
-    int size;
-};
-
-constexpr HeaderField kSignature{0, 2};
-constexpr HeaderField kFileSize{2, 4};
-constexpr HeaderField kPixelsStart{10, 4};
-constexpr HeaderField kInfoSize{14, 4};
-constexpr HeaderField kWidth{18, 4};
-constexpr HeaderField kHeight{22, 4};
-constexpr HeaderField kPlanes{26, 2};
-constexpr HeaderField kBitCount{28, 2};
-constexpr HeaderField kImageSize{34, 4};
-constexpr HeaderField kColorsUsed{46, 4};
-constexpr HeaderField kColorsImportant{50, 4};
-
-constexpr uint32_t kBmpSignature = 'B' | ('M' << 8);
-constexpr uint32_t kBitsPerPixel = 8;
 constexpr int kLargestDistance = 3 * 255;
 
-/// 0 without an image.
-uint32_t readField(const uint8_t* image, HeaderField field) {
-    uint32_t value = 0;
-    for (int i = 0; image != nullptr && i < field.size; ++i) {
-        value |= uint32_t{image[field.offset + i]} << (8 * i);
-    }
-    return value;
-}
-
-void writeField(uint8_t* image, HeaderField field, int64_t value) {
-    for (int i = 0; i < field.size; ++i) {
-        image[field.offset + i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
-
 int64_t fileSizeOf(int w, int h) {
-    return CGcxDIB8::strideOf(w) * h + CGcxDIB8::kPixelsOffset;
+    return bmp::fileSize(w, h, CGcxDIB8::kPaletteColors);
 }
 
 int distanceToEntry(const uint8_t* palette, int index, uint8_t r, uint8_t g, uint8_t b) {
@@ -95,39 +62,19 @@ bool CGcxDIB8::CreateCompatible(const CGcxDIB8* other, int w, int h) {
 }
 
 bool CGcxDIB8::IsCorrectBitmap(const uint8_t* image) {
-    if (readField(image, kSignature) != kBmpSignature) {
-        return false;
-    }
-    const auto w = static_cast<int32_t>(readField(image, kWidth));
-    const auto h = static_cast<int32_t>(readField(image, kHeight));
-    return w >= 1 && h >= 1 && readField(image, kFileSize) >= fileSizeOf(w, h) &&
-           readField(image, kBitCount) == kBitsPerPixel;
+    return bmp::isImage(image, kPaletteColors);
 }
 
 void CGcxDIB8::SetBitmapHeader(uint8_t* image, int w, int h) {
-    if (image == nullptr) {
-        return;
-    }
-    std::memset(image, 0, kPaletteOffset);
-    writeField(image, kSignature, kBmpSignature);
-    writeField(image, kFileSize, fileSizeOf(w, h));
-    writeField(image, kPixelsStart, kPixelsOffset);
-    writeField(image, kInfoSize, kPaletteOffset - kInfoSize.offset);
-    writeField(image, kWidth, w);
-    writeField(image, kHeight, h);
-    writeField(image, kPlanes, 1);
-    writeField(image, kBitCount, kBitsPerPixel);
-    writeField(image, kImageSize, strideOf(w) * h);
-    writeField(image, kColorsUsed, kPaletteColors);
-    writeField(image, kColorsImportant, kPaletteColors);
+    bmp::writeHeader(image, w, h, kPaletteColors);
 }
 
 uint32_t CGcxDIB8::GetFileSize() const {
-    return readField(m_image, kFileSize);
+    return bmp::readField(m_image, bmp::kFileSize);
 }
 
 uint8_t* CGcxDIB8::InfoImagePos() const {
-    return m_image != nullptr ? m_image + readField(m_image, kPixelsStart) : nullptr;
+    return m_image != nullptr ? m_image + bmp::readField(m_image, bmp::kPixelsStart) : nullptr;
 }
 
 uint8_t* CGcxDIB8::GetPalettePtr() const {
@@ -135,12 +82,12 @@ uint8_t* CGcxDIB8::GetPalettePtr() const {
 }
 
 void CGcxDIB8::InfoImageSize(int& w, int& h) const {
-    w = static_cast<int32_t>(readField(m_image, kWidth));
-    h = static_cast<int32_t>(readField(m_image, kHeight));
+    w = static_cast<int32_t>(bmp::readField(m_image, bmp::kWidth));
+    h = static_cast<int32_t>(bmp::readField(m_image, bmp::kHeight));
 }
 
 int CGcxDIB8::InfoBitCount() const {
-    return static_cast<int>(readField(m_image, kBitCount));
+    return static_cast<int>(bmp::readField(m_image, bmp::kBitCount));
 }
 
 bool CGcxDIB8::CopyPalette(const void* palette) {
