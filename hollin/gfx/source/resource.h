@@ -7,6 +7,7 @@
 
 #include "hollin/gfx/source/reference.h"
 #include "hollin/gfx/source/stream.h"
+#include "hollin/platform/mc/kernel.h"
 
 /// The pieces of a source word: one `GXPZX_SRC_` value and, for `CGxPZxMgr`, one `GXPZX_PART_`.
 enum GxSourceWord : uint32_t {
@@ -39,16 +40,13 @@ public:
     uint32_t GetAttachCount() const { return m_attachCount; }
 
 private:
-    struct AssetDeleter {
-        void operator()(void* data) const;
-    };
-
+    bool OpenSource(CGxStream& stream);
     bool OpenWholeFile(CGxStream& stream) const;
     bool OpenAsset(CGxStream& stream);
 
     std::string m_path;
     uint32_t m_sourceWord = 0;
-    std::unique_ptr<void, AssetDeleter> m_asset;
+    KnlBuffer m_asset;
     std::unique_ptr<CGxStream> m_stream;
     uint32_t m_attachCount = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "hollin/platform/runtime/byte_reader.h"
+
 namespace {
 
 /// No deflate stream expands by more than this.
@@ -51,14 +53,7 @@ uint32_t StreamReader::Remaining() {
 
 uint32_t StreamReader::Number(uint32_t width) {
     uint8_t bytes[sizeof(uint32_t)] = {};
-    if (!Fill(bytes, width)) {
-        return 0;
-    }
-    uint32_t value = 0;
-    for (uint32_t i = 0; i < width; ++i) {
-        value |= uint32_t{bytes[i]} << (8 * i);
-    }
-    return value;
+    return Fill(bytes, width) ? ByteReader(bytes, sizeof bytes).u32() : 0;
 }
 
 bool StreamReader::Fill(uint8_t* buffer, uint32_t count) {
