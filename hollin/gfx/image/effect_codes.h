@@ -29,3 +29,9 @@ constexpr bool isFlipCode(uint8_t code) {
 
 /// While clear, flip codes make no flipped copies and mirroring is left to the draw operation.
 inline bool g_bEnableMakeFlipImage = true;
+
+/// Whether an effect container acts on `code` at present.
+inline bool changesImage(uint8_t code) {
+    return code >= EFFECT_ROTATE_CW90 && code <= EFFECT_PALETTE_LAST &&
+           (g_bEnableMakeFlipImage || !isFlipCode(code));
+}

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "hollin/gfx/image/effect_codes.h"
 #include "hollin/gfx/image/pzd_parser.h"
+#include "hollin/gfx/image/pzx_dib8.h"
 #include "hollin/gfx/source/container_base.h"
 
 class CGxMPL;
 class CGxPalette16;
 class CGxPZxBitmap;
-class CGxPZxDIB8;
 
 /// For `SetMPLPalette` and `ChangePalette`: the palette that came with the images.
 inline constexpr int kOwnPalette = -1;
@@ -49,6 +50,12 @@ public:
 protected:
     /// A bitmap that the caller holds. Null when there is no DIB or the handset makes no image.
     static CGxPZxBitmap* ConvertBitmap(std::unique_ptr<CGxPZxDIB8> dib);
+    /// The image of `rows` with a palette of blue, green, red, 0 quads; null when it is empty.
+    static std::unique_ptr<CGxPZxDIB8> MakeDIB8(const tagImageInfo& info,
+                                                const std::vector<uint8_t>& quads,
+                                                const std::vector<uint8_t>& rows);
+    /// Nothing when the container is closed, the index out of range or the image damaged.
+    ImageData DecodeImage(int index, tagImageInfo* info);
     /// Gives the parser a whole 24-bit palette of `mpl`, or with `kOwnPalette` its own again.
     void SelectRgbPalette(CGxMPL* mpl, int number);
 

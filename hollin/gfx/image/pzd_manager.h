@@ -62,7 +62,6 @@ protected:
 
 private:
     CGxPZD& ReplaceContainer();
-    bool ConfigureParser();
 
     std::unique_ptr<CGxPZD> m_container;
     ItemTable<CGxPZxBitmap> m_images;

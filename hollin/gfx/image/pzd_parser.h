@@ -53,7 +53,9 @@ protected:
     /// Reads what lies between the header and the first record, the index table included.
     virtual bool DecodeTables();
 
+    bool ReadHeader(bool check, uint32_t bytesBeforeFlags);
     bool HasRequiredType() const { return m_header.type == (m_requiredKind & kPzdTypeMask); }
+    /// False for a palette without colours, too.
     bool ReadGlobalPalette();
     static void ReadPalette(StreamReader& reader, uint32_t entrySize, tagImageInfo* info);
     static ImageData ReadPixelRows(StreamReader& reader, tagImageInfo* info);

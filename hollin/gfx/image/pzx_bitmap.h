@@ -35,7 +35,7 @@ public:
     virtual int GetPixel(int x, int y) const;
 };
 
-/// Sees every newly made bitmap and answers the one to use, which may be another.
+/// Sees every newly made bitmap. It may answer another, with a hold, to be used in its place.
 using GxHookImageCB = CGxPZxBitmap* (*)(CGxPZxBitmap* bitmap, void* user);
 
 inline GxHookImageCB g_HookImageCB = nullptr;
