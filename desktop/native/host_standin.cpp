@@ -8,6 +8,14 @@
 
 extern "C" {
 
+/// As on a handset, what a library prints goes nowhere. The JVM keeps the real standard output.
+JNIEXPORT jint JNI_OnLoad(JavaVM*, void*) {
+    if (FILE* nowhere = std::fopen("/dev/null", "we")) {
+        stdout = nowhere;
+    }
+    return JNI_VERSION_1_2;
+}
+
 JNIEXPORT void Java_shell_Host_simulateTime(JNIEnv*, jclass, jint seed) {
     standin::simulate(static_cast<uint32_t>(seed));
 }

@@ -193,6 +193,7 @@ void glColor4x(GLfixed, GLfixed, GLfixed, GLfixed) {}
 void glDisable(GLenum) {}
 void glEnable(GLenum) {}
 void glFrustumx(GLfixed, GLfixed, GLfixed, GLfixed, GLfixed, GLfixed) {}
+void glActiveTexture(GLenum) {}
 void glHint(GLenum, GLenum) {}
 void glLineWidth(GLfloat) {}
 void glLoadIdentity() {}

@@ -1,5 +1,6 @@
 // The library's own allocation functions: blocks start out zero, and a lack of memory gives null.
 // They work on the C heap, as those of the C++ runtime do, so either may free the other's blocks.
+// The compiler takes a plain `new` to be never null: code that checks needs `new (std::nothrow)`.
 #include <cstdlib>
 #include <new>
 
