@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
-void CGxPZDPackage::ForceDelete() {
-    while (!m_managers.empty()) {
-        m_managers.pop_back();
-    }
-}
-
 bool CGxPZDPackage::Add(CGxPZDMgr* manager) {
-    m_managers.push_back(Ref<CGxPZDMgr>::Adopt(manager));
+    m_managers.Add(manager);
     return true;
 }
 
@@ -25,8 +19,4 @@ void CGxPZDPackage::CloseAll() {
             manager->Close();
         }
     }
-}
-
-CGxPZDMgr* CGxPZDPackage::GetManager(int index) const {
-    return index >= 0 && index < GetCount() ? m_managers[index].Get() : nullptr;
 }

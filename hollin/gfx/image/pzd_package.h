@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "hollin/gfx/image/pzd_manager.h"
+#include "hollin/gfx/source/pointer_array.h"
 
 /// The image managers of frames whose parts come from several image files.
 class CGxPZDPackage : public CGxReference {
 public:
-    ~CGxPZDPackage() override { CGxPZDPackage::ForceDelete(); }
-    void ForceDelete() override;
+    void ForceDelete() override { m_managers.Clear(); }
 
     /// Takes over the caller's hold. The position is the package index that frame parts name.
     bool Add(CGxPZDMgr* manager);
@@ -16,10 +14,10 @@ public:
     bool OpenAll();
     void CloseAll();
 
-    int GetCount() const { return static_cast<int>(m_managers.size()); }
+    int GetCount() const { return m_managers.Count(); }
     /// Null when out of range.
-    CGxPZDMgr* GetManager(int index) const;
+    CGxPZDMgr* GetManager(int index) const { return m_managers.Get(index); }
 
 private:
-    std::vector<Ref<CGxPZDMgr>> m_managers;
+    CGxPointerArray<CGxPZDMgr> m_managers;
 };
