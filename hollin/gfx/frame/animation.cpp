@@ -118,7 +118,9 @@ bool CGxPZxAni::CreateAniClip() {
 }
 
 void CGxPZxAni::DeleteAniClip(tagAniClip* clip) {
-    m_clip = clip;
+    if (clip || m_clip == &m_ownClip) {
+        m_clip = clip;
+    }
 }
 
 void CGxPZxAni::changeFlags(int clear, int set) {

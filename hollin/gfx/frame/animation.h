@@ -51,7 +51,7 @@ public:
 
     /// Gives the animation a play state of its own, stopped on the first frame.
     bool CreateAniClip();
-    /// Drops the play state for `clip`, which stays the caller's and may be null.
+    /// Plays by `clip`, which stays the caller's. Null only drops a state of the animation's own.
     void DeleteAniClip(tagAniClip* clip = nullptr);
     tagAniClip* clip() const { return m_clip; }
 

@@ -23,7 +23,7 @@ public:
     /// no hold on them. The container must have kept its indexes.
     void ChangeAniFrame(int index, CGxPZFMgr* frames);
     void ChangeAniFrameAll(CGxPZFMgr* frames);
-    /// Leaves every animation of `manager` without a play state.
+    /// Drops the own play state of every animation of `manager`.
     static void ClearAllANICLIPEx(CGxPZAMgr* manager);
 
     /// The table's entry, without a hold: null when not loaded or out of range.

@@ -15,19 +15,6 @@ void drawByOwnCode(const FramePart& part, int x, int y, _MC_GrpFrameBuffer* targ
     part.image->Blt(x + part.x, y + part.y, -1, -1, 0, 0, op, param, target);
 }
 
-void drawWithDrawCodes(CGxPZxFrame& frame, int x, int y, enumDrawOP op, int param,
-                       _MC_GrpFrameBuffer* target) {
-    if (op != DRAWOP_COPY) {
-        frame.CGxPZxFrame::Draw(x, y, op, param, target);
-        return;
-    }
-    for (const FramePart& part : frame.parts()) {
-        if (part.image) {
-            drawByOwnCode(part, x, y, target);
-        }
-    }
-}
-
 }  // namespace
 
 // clang-format off
@@ -63,14 +50,27 @@ std::unique_ptr<CGxPZF> CGxZeroEffectPZFMgr::NewContainer() const {
     return std::make_unique<CGxZeroEffectPZF>();
 }
 
+void CGxPZxZeroEffectExFrame::__Draw(CGxPZxFrame& frame, int x, int y, enumDrawOP op, int param,
+                                     _MC_GrpFrameBuffer* target) {
+    if (op != DRAWOP_COPY) {
+        frame.CGxPZxFrame::Draw(x, y, op, param, target);
+        return;
+    }
+    for (const FramePart& part : frame.parts()) {
+        if (part.image) {
+            drawByOwnCode(part, x, y, target);
+        }
+    }
+}
+
 void CGxPZxZeroEffectExFrame::Draw(int x, int y, enumDrawOP op, int param,
                                    _MC_GrpFrameBuffer* target) {
-    drawWithDrawCodes(*this, x, y, op, param, target);
+    __Draw(*this, x, y, op, param, target);
 }
 
 void CGxPZxZeroEffectExFrameBB::Draw(int x, int y, enumDrawOP op, int param,
                                      _MC_GrpFrameBuffer* target) {
-    drawWithDrawCodes(*this, x, y, op, param, target);
+    CGxPZxZeroEffectExFrame::__Draw(*this, x, y, op, param, target);
 }
 
 CGxPZxFrame* CGxZeroEffectExPZFParser::NewFrame(bool withBoxes) const {

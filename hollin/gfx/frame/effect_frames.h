@@ -41,6 +41,9 @@ public:
     /// The parts' draw codes count only when `op` is the plain copy.
     void Draw(int x, int y, enumDrawOP op = DRAWOP_COPY, int param = 0,
               _MC_GrpFrameBuffer* target = nullptr) override;
+    /// `Draw` for the frames with boxes and those without.
+    static void __Draw(CGxPZxFrame& frame, int x, int y, enumDrawOP op, int param,
+                       _MC_GrpFrameBuffer* target);
 };
 
 class CGxPZxZeroEffectExFrameBB : public CGxPZxFrameBB {

@@ -16,11 +16,11 @@ int spanStart(int start, int length, bool mirrored) {
 }
 
 bool mirrorsX(enumDrawOP op, int param) {
-    return op == DRAWOP_FLIP && (param == FLIP_LEFT_RIGHT || param == FLIP_BOTH);
+    return op == DRAWOP_FLIP && flipsColumns(param);
 }
 
 bool mirrorsY(enumDrawOP op, int param) {
-    return op == DRAWOP_FLIP && (param == FLIP_UP_DOWN || param == FLIP_BOTH);
+    return op == DRAWOP_FLIP && flipsRows(param);
 }
 
 }  // namespace

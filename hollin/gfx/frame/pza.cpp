@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "hollin/platform/mc/kernel.h"
+
 namespace {
 
 std::vector<AniEntry> readEntries(StreamReader& reader, IndexBuffer* frameIndexes) {
@@ -58,4 +60,12 @@ CGxPZxAni* CGxPZA::GetAnimation(int index) {
         KeepIndexes(index, ani->frameCount());
     }
     return ani;
+}
+
+uint16_t CGxPZA::GetFrameIndex(int entry) const {
+    if (entry >= GetCapacity()) {
+        MC_knlPrintk("::: CGxPZA::GetFrameIndex( %d(%d) ) - Buffer index number overflow! :::\r\n",
+                     entry, GetCapacity());
+    }
+    return m_indexBuffer[entry];
 }

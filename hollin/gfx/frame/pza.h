@@ -35,7 +35,5 @@ public:
     /// The frame of an entry of an animation, from the kept lists; -1 when that was not kept.
     int GetAniFrameIndex(int animation, int entry) const { return GetKeptIndex(animation, entry); }
     /// The frame of an entry of the animation that was decoded last.
-    uint16_t GetFrameIndex(int entry) const {
-        return GetBufferedIndex(entry, "CGxPZA::GetFrameIndex");
-    }
+    uint16_t GetFrameIndex(int entry) const;
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "hollin/platform/mc/kernel.h"
+
 namespace {
 
 TGXRECT readBox(StreamReader& reader, BoxKind kind) {
@@ -109,4 +111,12 @@ CGxPZxFrame* CGxPZF::GetFrame(int index) {
         KeepIndexes(index, frame->partCount());
     }
     return frame;
+}
+
+uint16_t CGxPZF::GetImageIndex(int part) const {
+    if (part >= GetCapacity()) {
+        MC_knlPrintk("::: CGxPZF::GetImageIndex( %d(%d) ) - Buffer index number overflow! :::\r\n",
+                     part, GetCapacity());
+    }
+    return m_indexBuffer[part];
 }

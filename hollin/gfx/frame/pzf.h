@@ -57,9 +57,7 @@ public:
     int GetSubFrameIndex(int frame, int part) const { return GetKeptIndex(frame, part); }
 
     /// These two are about the frame that was decoded last.
-    uint16_t GetImageIndex(int part) const {
-        return GetBufferedIndex(part, "CGxPZF::GetImageIndex");
-    }
+    uint16_t GetImageIndex(int part) const;
     uint8_t GetPackageIndex(int part) const { return m_packageIndexBuffer[part]; }
 
 private:

@@ -1,7 +1,5 @@
 #include "hollin/gfx/frame/record_file.h"
 
-#include "hollin/platform/mc/kernel.h"
-
 bool RecordFileParser::Open() {
     if (!CGxPZxParserBase::Open()) {
         return false;
@@ -69,12 +67,4 @@ int RecordContainer::GetKeptIndex(int record, int entry) const {
     }
     const std::vector<uint16_t>& list = m_keptLists[record];
     return static_cast<size_t>(entry) < list.size() ? list[entry] : -1;
-}
-
-uint16_t RecordContainer::GetBufferedIndex(int entry, const char* caller) const {
-    if (entry >= m_capacity) {
-        MC_knlPrintk("::: %s( %d(%d) ) - Buffer index number overflow! :::\r\n", caller, entry,
-                     m_capacity);
-    }
-    return m_indexBuffer[entry];
 }

@@ -49,14 +49,13 @@ public:
     /// How many entries a record is expected to have at most. Further ones load all the same, but
     /// each is logged.
     void SetCapacity(int capacity) { m_capacity = capacity; }
+    int GetCapacity() const { return m_capacity; }
 
 protected:
     /// Notes that the index buffer holds the `count` indexes of `record`.
     void KeepIndexes(int record, int count);
     /// -1 when it was not kept.
     int GetKeptIndex(int record, int entry) const;
-    /// Logs an entry beyond the capacity under the name of the `caller`.
-    uint16_t GetBufferedIndex(int entry, const char* caller) const;
 
     IndexBuffer m_indexBuffer{};  ///< Of the record that was decoded last.
 
