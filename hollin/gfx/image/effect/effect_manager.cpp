@@ -1,7 +1,5 @@
 #include "hollin/gfx/image/effect/effect_manager.h"
 
-#include <algorithm>
-
 #include "hollin/gfx/frame/frame_part.h"
 #include "hollin/gfx/image/effect/effect_pzd.h"
 
@@ -49,8 +47,7 @@ bool CGxEffectPZDMgr::NeedsEffectedImage(const FramePart* parts, int part) const
     if (parts == nullptr || parts[part].codes.empty()) {
         return false;
     }
-    const std::vector<uint8_t>& codes = parts[part].codes;
-    return g_bEnableMakeFlipImage || !std::all_of(codes.begin(), codes.end(), isFlipCode);
+    return g_bEnableMakeFlipImage || HasFlipEffect(parts, part) != FLIP_EFFECT_ONLY;
 }
 
 void CGxEffectPZDMgr::AddNewEFFECTED_BITMAP(uint16_t index, CGxPZxBitmap* bitmap,
