@@ -73,7 +73,8 @@ void XMLDocument::parseData(const NSData* data) {
     std::string text(data->bytes.begin(), data->bytes.end());
     text.append(kTerminatorLength, '\0');
     TiXmlDocument parsed;
-    parsed.Parse(text.c_str());
+    // Left to guess, TinyXML cuts character references to one byte unless there is a declaration.
+    parsed.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (const TiXmlElement* element = parsed.FirstChildElement()) {
         root = parseXmlElement(*element);
     }
