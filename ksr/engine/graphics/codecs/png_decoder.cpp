@@ -158,22 +158,36 @@ bool convertRow(const Header& header, const Chunks& chunks, const uint8_t* row, 
     }
 }
 
-/// `lines` holds a line of zeros, and then each row behind its filter type.
-std::optional<DecodedImage> decodeLines(const Header& header, const Chunks& chunks,
-                                        uint8_t* lines) {
-    const size_t lineSize = header.rowBytes() + 1;
-    const size_t outputRowSize = header.width * kBytesPerDecodedPixel;
-    DecodedImage image{std::vector<uint8_t>(outputRowSize * header.height), header.width,
-                       header.height};
+/// The picture is decoded within its own buffer. The lines, each a filter type and a packed row,
+/// are inflated into the tail, so far back that a finished row never reaches its own line.
+struct BufferLayout {
+    explicit BufferLayout(const Header& header)
+        : lineSize(header.rowBytes() + 1),
+          linesSize(lineSize * header.height),
+          outputRowSize(header.width * kBytesPerDecodedPixel),
+          outputSize(outputRowSize * header.height),
+          firstLine(std::max(outputSize, linesSize) - linesSize + outputRowSize + lineSize) {}
+
+    size_t lineSize;
+    size_t linesSize;
+    size_t outputRowSize;
+    size_t outputSize;
+    size_t firstLine;
+};
+
+/// The zeros before the first line serve as the row above it.
+bool decodeLines(const Header& header, const Chunks& chunks, const BufferLayout& layout,
+                 uint8_t* buffer) {
     for (int y = 0; y < header.height; ++y) {
-        uint8_t* line = lines + (y + 1) * lineSize;
+        uint8_t* line = buffer + layout.firstLine + y * layout.lineSize;
         uint8_t* row = line + 1;
-        if (!unfilterPngRow(*line, row, row - lineSize, header.rowBytes(), header.channels()) ||
-            !convertRow(header, chunks, row, &image.pixels[y * outputRowSize])) {
-            return std::nullopt;
+        if (!unfilterPngRow(*line, row, row - layout.lineSize, header.rowBytes(),
+                            header.channels()) ||
+            !convertRow(header, chunks, row, buffer + y * layout.outputRowSize)) {
+            return false;
         }
     }
-    return image;
+    return true;
 }
 
 }  // namespace
@@ -185,14 +199,16 @@ std::optional<DecodedImage> PngDecoder::DecodeImage(ByteView file) {
         return std::nullopt;
     }
     const ByteView stream{chunks->imageData.data(), chunks->imageData.size()};
-    const size_t lineSize = header->rowBytes() + 1;
-    const size_t inflatedSize = lineSize * header->height;
-    if (inflatedSize / kHighestCompression > stream.size) {
+    const BufferLayout layout(*header);
+    if (layout.linesSize / kHighestCompression > stream.size) {
         return std::nullopt;
     }
-    std::vector<uint8_t> lines(lineSize + inflatedSize);
-    if (m_inflate->ZLibUncompress(&lines[lineSize], inflatedSize, stream) != inflatedSize) {
+    std::vector<uint8_t> buffer(layout.firstLine + layout.linesSize);
+    const std::optional<size_t> inflated =
+        m_inflate->ZLibUncompress(&buffer[layout.firstLine], layout.linesSize, stream);
+    if (inflated != layout.linesSize || !decodeLines(*header, *chunks, layout, buffer.data())) {
         return std::nullopt;
     }
-    return decodeLines(*header, *chunks, lines.data());
+    buffer.resize(layout.outputSize);
+    return DecodedImage{std::move(buffer), header->width, header->height};
 }
