@@ -30,21 +30,28 @@ struct RawJob {
         }
     }
 
-    /// Takes source pixel `srcStep` x i to destination pixel `dstStep` x i of each row. A keyed
-    /// pixel rewrites the old value: a loop without a branch is one that compilers vectorize.
+    /// Takes source pixel `srcStep` x i to destination pixel `dstStep` x i of each row.
     template <class Rule>
-    void paint(Rule rule, ptrdiff_t dstStep = 1, ptrdiff_t srcStep = 1) const {
-        const bool keyed = key <= std::numeric_limits<Pixel>::max();
-        const auto keyPixel = static_cast<Pixel>(key);
-        const int count = w;
-        forEachRow([=](Pixel* to, const Pixel* from) {
+    void paintAll(Rule rule, ptrdiff_t dstStep, ptrdiff_t srcStep) const {
+        forEachRow([=, count = w](Pixel* to, const Pixel* from) {
             for (int i = 0; i < count; ++i) {
-                const Pixel source = from[i * srcStep];
-                const Pixel old = to[i * dstStep];
-                const Pixel painted = rule(source, old);
-                to[i * dstStep] = keyed && source == keyPixel ? old : painted;
+                to[i * dstStep] = rule(from[i * srcStep], to[i * dstStep]);
             }
         });
+    }
+
+    template <class Rule>
+    void paint(Rule rule, ptrdiff_t dstStep = 1, ptrdiff_t srcStep = 1) const {
+        if (key > std::numeric_limits<Pixel>::max()) {
+            paintAll(rule, dstStep, srcStep);
+            return;
+        }
+        // A keyed pixel rewrites the old value: a loop without a branch can be vectorized.
+        const auto keyedRule = [rule, keyPixel = static_cast<Pixel>(key)](Pixel s, Pixel d) {
+            const Pixel painted = rule(s, d);
+            return s == keyPixel ? d : painted;
+        };
+        paintAll(keyedRule, dstStep, srcStep);
     }
 };
 

@@ -18,16 +18,31 @@ struct Job {
     int lineStep;
     Window window;
 
-    Pixel color(const LiteralRun& run, int i) const {
+    Pixel color(const LiteralRun& run, ptrdiff_t i) const {
         return PixelFormat<Pixel>::fromPalette(palette[run.indexes[i]]);
     }
 
     template <int Direction = 1, class Rule>
     void paintRun(const LiteralRun& run, Rule rule) const {
         const PixelRange visible = window.visiblePart(run);
-        for (int i = visible.begin; i < visible.end; ++i) {
-            Pixel& pixel = dst[run.offset + Direction * i];
-            pixel = rule(color(run, i), pixel);
+        Pixel* const pixels = dst + run.offset;
+        const auto paintPixel = [&](ptrdiff_t i, Pixel source) {
+            pixels[Direction * i] = rule(source, pixels[Direction * i]);
+        };
+        // Looking a batch of colours up before any is written lets them be stored together.
+        constexpr int kBatch = 4;
+        ptrdiff_t i = visible.begin;
+        for (; i + kBatch <= visible.end; i += kBatch) {
+            Pixel colors[kBatch];
+            for (int k = 0; k < kBatch; ++k) {
+                colors[k] = color(run, i + k);
+            }
+            for (int k = 0; k < kBatch; ++k) {
+                paintPixel(i + k, colors[k]);
+            }
+        }
+        for (; i < visible.end; ++i) {
+            paintPixel(i, color(run, i));
         }
     }
 
