@@ -29,15 +29,19 @@ void CGcxDIB8::Release() {
     m_owner = false;
 }
 
-bool CGcxDIB8::SetBitmap(uint8_t* image, bool owner) {
-    if (!IsCorrectBitmap(image)) {
-        return false;
-    }
+void CGcxDIB8::adopt(uint8_t* image, bool owner) {
     if (image != m_image) {
         Release();
     }
     m_image = image;
     m_owner = owner;
+}
+
+bool CGcxDIB8::SetBitmap(uint8_t* image, bool owner) {
+    if (!IsCorrectBitmap(image)) {
+        return false;
+    }
+    adopt(image, owner);
     return true;
 }
 

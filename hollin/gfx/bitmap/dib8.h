@@ -53,6 +53,9 @@ public:
     int SimilarColorIndex(uint8_t r, uint8_t g, uint8_t b) const;
 
 protected:
+    /// Puts `image` in the place of the present one, unchecked.
+    void adopt(uint8_t* image, bool owner);
+
     uint8_t* m_image = nullptr;
     bool m_owner = false;
 };

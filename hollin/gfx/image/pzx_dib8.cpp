@@ -67,11 +67,7 @@ bool CGxPZxDIB8::SetBitmap(uint8_t* image, bool owner) {
     if (!IsCorrectBitmap(image)) {
         return false;
     }
-    if (image != m_image) {
-        Release();
-    }
-    m_image = image;
-    m_owner = owner;
+    adopt(image, owner);
     m_capacity = GetFileSize();
     return true;
 }
