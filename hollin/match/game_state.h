@@ -73,7 +73,8 @@ public:
     // Stages and input (flow/).
     void ChangeStage(eGameStateType stage, int cursor = 0, int argument = 0, int startFrame = 0);
     /// The application has lost the screen: opens the pause menu where the stage allows it.
-    void Interrupt();
+    void Interrupt() override;
+    void ResetTouchInput() override;
     int Update_Main();
     int KeyProc_Main();
     void OnKeyPress(int key) override;
