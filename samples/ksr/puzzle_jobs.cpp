@@ -1,9 +1,15 @@
 #include "samples/ksr/puzzle_jobs.h"
 
+#include "samples/ksr/level_files.h"
+#include "samples/ksr/picture_files.h"
+
 namespace samples {
 
 std::vector<Job> puzzleJobs() {
-    return {};
+    return {
+        [](const Folders& folders) { writePictures(folders, {}); },
+        [](const Folders& folders) { writeLevels(folders, {}); },
+    };
 }
 
 }  // namespace samples

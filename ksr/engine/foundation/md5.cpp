@@ -1,10 +1,6 @@
 #include "ksr/engine/foundation/md5.h"
 
 #include <algorithm>
-#include <string>
-
-#include "ksr/engine/foundation/ns_data.h"
-#include "ksr/engine/foundation/ns_string.h"
 
 namespace md5 {
 namespace {
@@ -108,25 +104,3 @@ void md5_finish(md5_context* context, uint8_t digest[kDigestSize]) {
 }
 
 }  // namespace md5
-
-NSString* getMD5(const NSData* data) {
-    md5::md5_context context;
-    md5::md5_starts(&context);
-    if (data != nullptr) {
-        md5::md5_update(&context, data->bytes.data(), data->bytes.size());
-    }
-    uint8_t digest[md5::kDigestSize];
-    md5::md5_finish(&context, digest);
-
-    static constexpr unichar kHexDigits[] = U"0123456789abcdef";
-    std::u32string text;
-    for (const uint8_t byte : digest) {
-        text += kHexDigits[byte >> 4];
-        text += kHexDigits[byte & 0x0F];
-    }
-    return NSS(text);
-}
-
-NSString* getMD5Str(const NSString* text) {
-    return getMD5(text != nullptr ? text->dataUsingEncoding() : nullptr);
-}

@@ -1,0 +1,162 @@
+// The ids by which the code names pictures, fonts and sounds: rows of the resource catalogue.
+//
+// These are the standard-resolution rows. The resource manager finds the high-resolution twin and
+// the language variant whenever an id is used.
+#pragma once
+
+enum KSRResource : int {
+    IMAGE_MAKER_LOGO = 0,
+    IMAGE_LOADER_BAR = 1,
+    IMAGE_LAUNCH_SCREEN = 2,
+
+    IMAGE_MENU_BUTTON_DEFAULT = 6,
+    FONT_BIG = 7,
+    FONT_SMALL = 8,
+    IMAGE_MENU_LOADING = 9,
+    IMAGE_DRAWING_CANVAS = 10,
+    IMAGE_DRAWINGS_BIGPAGE_MARKERS = 11,
+    IMAGE_MENU_BUTTON_SHORT = 12,
+    IMAGE_DRAWINGS_PARTICLES = 13,
+
+    STRINGS_MENU = 22,
+
+    IMAGE_MENU_BACKGROUND = 57,
+    IMAGE_MENU_BUTTON_VANTLE = 58,
+    IMAGE_MENU_POPUP = 59,
+    IMAGE_MENU_BUTTON_VANTLE_ICON = 60,
+    IMAGE_MENU_LOGO = 61,
+    IMAGE_MENU_LEVEL_SELECTION = 62,
+    IMAGE_MENU_PACK_SELECTION = 63,
+    IMAGE_MENU_EXTRA_BUTTONS = 64,
+    IMAGE_MENU_EXTRA_BUTTONS_EN = 65,
+    IMAGE_MENU_SHADOW = 66,
+    IMAGE_CANDY_SELECT_DEMO = 67,
+
+    IMAGE_HUD_BUTTONS = 79,
+    IMAGE_CANDY_01 = 80,
+    IMAGE_SPIDER = 81,
+    IMAGE_CONFETTI = 82,
+    IMAGE_MENU_PAUSE = 83,
+    IMAGE_MENU_RESULT = 84,
+    FONT_NUMBERS_BIG = 85,
+    IMAGE_MENU_RESULT_EN = 86,
+    IMAGE_HUD_BUTTONS_EN = 87,
+    IMAGE_CANDY_02 = 88,
+    IMAGE_CANDY_03 = 89,
+    IMAGE_CANDY_FX = 90,
+    IMAGE_DRAWING_HIDDEN = 91,
+
+    IMAGE_STAR_DISAPPEAR = 105,
+    IMAGE_BUBBLE_FLIGHT = 106,
+    IMAGE_BUBBLE_POP = 107,
+    IMAGE_HOOK_AUTO = 108,
+    IMAGE_SPIKES_04 = 109,
+    IMAGE_BUBBLE_ATTACHED = 110,
+    IMAGE_HOOK_01 = 111,
+    IMAGE_HOOK_02 = 112,
+    IMAGE_STAR_IDLE = 113,
+    IMAGE_HUD_STAR = 114,
+    IMAGE_SPIKES_03 = 115,
+    IMAGE_SPIKES_02 = 116,
+    IMAGE_SPIKES_01 = 117,
+    IMAGE_CHAR_ANIMATIONS = 118,
+    IMAGE_CHAR_ANIMATIONS_IDLE = 119,
+    IMAGE_HOOK_REGULATED = 120,
+    IMAGE_ELECTRODES = 121,
+    IMAGE_ROTATABLE_SPIKES_01 = 122,
+    IMAGE_ROTATABLE_SPIKES_02 = 123,
+    IMAGE_ROTATABLE_SPIKES_03 = 124,
+    IMAGE_ROTATABLE_SPIKES_04 = 125,
+    IMAGE_ROTATABLE_SPIKES_BUTTON = 126,
+    IMAGE_HOOK_MOVABLE = 127,
+    IMAGE_PUMP = 128,
+    IMAGE_TUTORIAL_SIGNS = 129,
+    IMAGE_HAT = 130,
+    IMAGE_BOUNCER_01 = 131,
+    IMAGE_BOUNCER_02 = 132,
+
+    // The first box's; see `boxBackgroundImage` and its neighbours.
+    IMAGE_BOX_BACKGROUND_01 = 161,
+    IMAGE_CHAR_SUPPORT_01 = 162,
+    IMAGE_BOX_COVER_01 = 179,
+
+    // Language variants. The code asks for the English picture.
+    IMAGE_MENU_EXTRA_BUTTONS_RU = 217,
+    IMAGE_MENU_EXTRA_BUTTONS_DE = 218,
+    IMAGE_MENU_EXTRA_BUTTONS_FR = 219,
+    IMAGE_MENU_RESULT_RU = 220,
+    IMAGE_MENU_RESULT_DE = 221,
+    IMAGE_MENU_RESULT_FR = 222,
+    IMAGE_HUD_BUTTONS_RU = 223,
+    IMAGE_HUD_BUTTONS_DE = 224,
+
+    // A gallery of drawings, which no screen opens.
+    IMAGE_DRAWING_01 = 233,
+    IMAGE_DRAWINGS_THUMB_PAGE = 259,
+    IMAGE_DRAWING_CANVAS_LOCKED = 260,
+    IMAGE_DRAWING_FACEBOOK = 261,
+    IMAGE_DRAWINGS_MENU_MARKERS = 262,
+    IMAGE_DRAWINGS_THUMB_01 = 263,
+    IMAGE_DRAWINGS_BACKGROUND = 276,
+    IMAGE_ARTIST = 277,
+};
+
+enum KSRSound : int {
+    SOUND_TAP = 23,
+    SOUND_BUBBLE_BREAK = 24,
+    SOUND_BUBBLE = 25,
+    SOUND_CANDY_BREAK = 26,
+    SOUND_MONSTER_CHEWING = 27,
+    SOUND_MONSTER_CLOSE = 28,
+    SOUND_MONSTER_OPEN = 29,
+    SOUND_MONSTER_SAD = 30,
+    SOUND_ROPE_BLEAK_1 = 31,
+    SOUND_ROPE_BLEAK_2 = 32,
+    SOUND_ROPE_BLEAK_3 = 33,
+    SOUND_ROPE_BLEAK_4 = 34,
+    SOUND_ROPE_GET = 35,
+    SOUND_SCRAPE = 36,
+    SOUND_STAR_1 = 37,
+    SOUND_STAR_2 = 38,
+    SOUND_STAR_3 = 39,
+    SOUND_ELECTRIC = 40,
+    SOUND_PUMP_1 = 41,
+    SOUND_PUMP_2 = 42,
+    SOUND_PUMP_3 = 43,
+    SOUND_PUMP_4 = 44,
+    SOUND_SPIDER_ACTIVATE = 45,
+    SOUND_SPIDER_FALL = 46,
+    SOUND_SPIDER_WIN = 47,
+    SOUND_WHEEL = 48,
+    SOUND_WIN = 49,
+    SOUND_GRAVITY_OFF = 50,
+    SOUND_GRAVITY_ON = 51,
+    SOUND_CANDY_LINK = 52,
+    SOUND_TELEPORT = 53,
+    SOUND_BOUNCER = 54,
+    SOUND_SPIKE_ROTATE_IN = 55,
+    SOUND_SPIKE_ROTATE_OUT = 56,
+
+    MUSIC_MENU = 215,
+    MUSIC_GAME = 216,
+};
+
+inline constexpr int kResourceCount = 297;
+inline constexpr int kDrawingCount = 13;
+
+/// The candy skins, by the stored choice.
+inline constexpr int kCandyCount = 3;
+inline constexpr int CANDIES[kCandyCount] = {IMAGE_CANDY_01, IMAGE_CANDY_02, IMAGE_CANDY_03};
+
+constexpr int boxBackgroundImage(int box) {
+    return IMAGE_BOX_BACKGROUND_01 + 2 * box;
+}
+
+/// What the creature sits on.
+constexpr int boxSupportImage(int box) {
+    return IMAGE_CHAR_SUPPORT_01 + 2 * box;
+}
+
+constexpr int boxCoverImage(int box) {
+    return IMAGE_BOX_COVER_01 + box;
+}
