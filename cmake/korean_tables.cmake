@@ -1,10 +1,10 @@
 find_program(ICONV_PROGRAM iconv REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
-# write_johab_table(<file> <first lead> <last lead> <last trail>)
+# write_korean_table(<file> <encoding> <first lead> <last lead> <last trail>)
 #
-# Writes, as an array's initialisers, the Johab codes of the KS X 1001 characters with those lead
-# bytes and with trail bytes from 0xA1 up. The build machine's iconv knows both codes.
-function(write_johab_table file first_lead last_lead last_trail)
+# Writes, as an array's initialisers, the codes in a two-byte encoding of the KS X 1001 characters
+# with those lead bytes and with trail bytes from 0xA1 up. The build machine's iconv converts them.
+function(write_korean_table file encoding first_lead last_lead last_trail)
     foreach(number first_lead last_lead last_trail)
         math(EXPR ${number} "${${number}}")
     endforeach()
@@ -19,9 +19,9 @@ function(write_johab_table file first_lead last_lead last_trail)
     string(ASCII ${bytes} characters)
     file(WRITE "${file}.cp949" "${characters}")
 
-    execute_process(COMMAND "${ICONV_PROGRAM}" -f CP949 -t JOHAB "${file}.cp949"
-                    OUTPUT_FILE "${file}.johab" COMMAND_ERROR_IS_FATAL ANY)
-    file(READ "${file}.johab" digits HEX)
+    execute_process(COMMAND "${ICONV_PROGRAM}" -f CP949 -t ${encoding} "${file}.cp949"
+                    OUTPUT_FILE "${file}.converted" COMMAND_ERROR_IS_FATAL ANY)
+    file(READ "${file}.converted" digits HEX)
     string(REGEX REPLACE "(....)" "0x\\1,\n" initialisers "${digits}")
     file(CONFIGURE OUTPUT "${file}" CONTENT "${initialisers}")
 endfunction()
