@@ -1,10 +1,9 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <memory>
 
-#include "hollin/gamesys/data/resource_handles.h"
+#include "hollin/gamesys/data/resource_needs.h"
 #include "hollin/gamesys/data/string_table.h"
 #include "hollin/gamesys/data/typed_table.h"
 #include "hollin/gamesys/singleton.h"
@@ -18,8 +17,6 @@ enum eResFormatType : int {
     RES_FORMAT_TYPED_TABLE = 2,
     RES_FORMAT_PALETTE = 3,
 };
-
-using ResourceSet = std::bitset<kResHandleCount>;
 
 /// Holds the resources of the current group of screens and no others, so a pointer from it is good
 /// only until the menu state changes.

@@ -29,7 +29,7 @@ private:
     TableError read(const uint8_t* data, int size);
     bool checkIndex(int index) const;
 
-    std::vector<uint8_t> m_image;  ///< And a zero byte, so that no string runs off its end.
+    std::vector<uint8_t> m_image;
     std::vector<uint16_t> m_offsets;
     mutable TableError m_error = TABLE_OK;
 };

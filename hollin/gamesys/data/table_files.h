@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "hollin/platform/mc/kernel.h"
+#include "hollin/platform/runtime/byte_reader.h"
 
 enum TableError : int {
     TABLE_OK = 0,
@@ -27,3 +30,8 @@ bool GsIsExistResource(const char* name, int* size);
 
 /// The contents of a ZT1 blob of `*size` bytes; `*size` becomes their size, or 0 with null.
 KnlBuffer unpackTableFile(const uint8_t* blob, int* size);
+
+/// Steps over a table's first letters; false when they are others.
+bool readTableMagic(ByteReader& reader, std::string_view magic);
+/// A table's bytes and a zero after them, so that no text in it runs off its end.
+std::vector<uint8_t> terminatedImage(const uint8_t* data, int size);

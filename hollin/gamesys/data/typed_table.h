@@ -61,7 +61,7 @@ private:
     /// Where the cell lies in the image, or `kNoCell`.
     int locate(int column, int row, CellKind kind) const;
 
-    std::vector<uint8_t> m_image;  ///< And a zero byte, which ends a text that fills the last cell.
+    std::vector<uint8_t> m_image;
     std::vector<uint16_t> m_columnOffsets;
     int m_rowBytes = 0;
     int m_rows = 0;

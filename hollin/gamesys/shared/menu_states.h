@@ -90,6 +90,14 @@ enum Id : int {
     MAIN_LAST = 79,  ///< The last number kept for the menus' own screens.
 };
 
+/// Both ends belong to it.
+struct Range {
+    Id first = NONE;
+    Id last = NONE;
+
+    constexpr bool contains(int state) const { return state >= first && state <= last; }
+};
+
 }  // namespace MenuState
 
 /// Who runs a menu state.

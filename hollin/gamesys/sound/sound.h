@@ -14,7 +14,6 @@ class CGsSound : public CGsSingleton<CGsSound> {
 public:
     static constexpr int kDefaultVolume = -1;
     /// The options count a volume in levels from 0 to 5.
-    static constexpr int kVolumeLevels = 6;
     static constexpr int kVolumePerLevel = 20;
 
     /// `folder` holds the clip files, and may be null.
