@@ -1,11 +1,12 @@
 #include "samples/hollin/football_jobs.h"
 
 #include "samples/hollin/fonts/fonts.h"
+#include "samples/hollin/tables/table_builder.h"
 
 namespace samples {
 
 std::vector<Job> footballJobs() {
-    return {buildLatinFont, buildHangulFont};
+    return {buildLatinFont, buildHangulFont, buildCsvTables};
 }
 
 }  // namespace samples
