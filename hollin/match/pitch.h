@@ -68,6 +68,7 @@ struct ScP3D {
     constexpr ScP3D operator-(int n) const { return *this - ScP3D(n, n, n); }
     constexpr ScP3D operator*(int n) const { return *this * ScP3D(n, n, n); }
     constexpr ScP3D operator/(int n) const { return *this / ScP3D(n, n, n); }
+    constexpr ScP3D& operator+=(ScP3D p) { return *this = *this + p; }
     constexpr bool operator==(ScP3D p) const { return x == p.x && y == p.y && z == p.z; }
 
     int32_t x = 0;
@@ -91,6 +92,8 @@ int GetRange3D(ScP3D a, ScP3D b);
 int rangeFromSquare(int64_t square);
 /// May answer 360.
 int GetAngleRange3D(ScP3D from, ScP3D to);
+/// The same, folded into 0 to 359.
+int headingTo(ScP3D from, ScP3D to);
 ScP3D GetMovePos(int heading, int speed);
 bool InArea(ScP3D a, ScP3D b, ScP3D point);
 

@@ -49,6 +49,33 @@ inline constexpr int kMotionCount = 54;
 inline constexpr int kDrawnDirections = 5;
 inline constexpr int kSpecialShotCount = 5;
 
+/// Standing, running or sprinting.
+constexpr bool isPlainMovement(int motion) {
+    return motion >= MOTION_STAND && motion <= MOTION_SPRINT;
+}
+
+constexpr bool isRunning(int motion) {
+    return motion == MOTION_RUN || motion == MOTION_SPRINT;
+}
+
+constexpr bool isKick(int motion) {
+    return motion == MOTION_KICK || motion == MOTION_TURN_KICK_RIGHT ||
+           motion == MOTION_TURN_KICK_LEFT;
+}
+
+constexpr bool isPass(int motion) {
+    return motion == MOTION_PASS || motion == MOTION_LONG_PASS ||
+           motion == MOTION_TURN_PASS_RIGHT || motion == MOTION_TURN_PASS_LEFT;
+}
+
+constexpr bool isWindUp(int motion) {
+    return motion >= MOTION_FIRST_WIND_UP && motion < kMotionCount && motion % 2 == 0;
+}
+
+constexpr bool isFollowThrough(int motion) {
+    return isWindUp(motion - 1);
+}
+
 constexpr eMotionType windUpMotion(int specialShot) {
     return static_cast<eMotionType>(MOTION_FIRST_WIND_UP + 2 * specialShot);
 }
