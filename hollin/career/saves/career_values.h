@@ -34,9 +34,7 @@ inline constexpr std::array<eAbilityType, 4> kAbilitiesInTableOrder = {
 inline constexpr int kTeamSquadEntries = 18;
 inline constexpr int kWorkingSquadEntry = 18;
 inline constexpr int kStoredSquadEntry = 19;
-inline constexpr int kSquadEntries = 20;
 
-using SquadConditions = std::array<uint16_t, kSquadEntries>;
 inline constexpr uint16_t kRestedCondition = 7500;
 inline constexpr uint16_t kWorkingEntryCondition = 3500;
 
@@ -71,7 +69,6 @@ struct Ailments {
     static constexpr uint8_t kColdTreatments = 3;
     static constexpr uint8_t kFoodPoisoningTreatments = 3;
     static constexpr uint8_t kInjuryTreatments = 2;
-    // Percent of every ability.
     static constexpr int kIllnessPenalty = 20;
     static constexpr int kInjuryPenalty = 30;
 
@@ -82,6 +79,11 @@ struct Ailments {
     bool ill() const { return cold != 0 || foodPoisoning != 0; }
     bool injured() const { return injury != 0; }
     bool any() const { return ill() || injured(); }
+
+    // The percent of every ability that each costs.
+    int coldPenalty() const { return cold != 0 ? kIllnessPenalty : 0; }
+    int foodPoisoningPenalty() const { return foodPoisoning != 0 ? kIllnessPenalty : 0; }
+    int injuryPenalty() const { return injured() ? kInjuryPenalty : 0; }
 
     /// Treats once the ailment that is nearest to its cure, among those that need no more than
     /// `mostTreatments`. Returns its `eAilmentBit`, or 0.

@@ -1,4 +1,4 @@
-// The names that the user has given to players, and their text form.
+// The names that the user has given to players.
 #pragma once
 
 #include <cstddef>

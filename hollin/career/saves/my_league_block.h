@@ -108,7 +108,7 @@ struct MyLeaguePlayer {
     /// Counts one training, and returns how many the skill takes in all.
     int AceSkillTrainning(int skill);
 
-    void SetNickName(const char* text);
+    void SetNickName(std::string_view text);
     /// One day of treatment. Returns the `eAilmentBit`s of what was treated.
     int GoHosipital();
 

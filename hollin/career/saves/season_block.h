@@ -98,7 +98,7 @@ struct SeasonBlock {
     SeasonDirector director;
     League league;
     WorldCup worldCup;
-    std::array<Player_Info, kSquadEntries> squad{};
+    std::array<Player_Info, kSquadSlots> squad{};
     Ailments ailments;
     UnusedBytes<1> unused4403{};
     ByYear<YearTeamRecord, kSeasonYears> teamRecords;

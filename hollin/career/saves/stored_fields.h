@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "hollin/gamesys/files/handset_number.h"
+
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the save files are little-endian");
 
 /// Whether `Record` has this size and no hidden padding, so that its bytes are its fields.
@@ -39,7 +41,7 @@ struct StoredText {
     }
 };
 
-using HandsetNumberField = StoredText<12>;
+using HandsetNumberField = StoredText<kHandsetNumberSize>;
 
 /// One entry for each career year, the first year being 1.
 template <class Entry, int Years>
