@@ -38,4 +38,4 @@ bool reviewRequestShouldShow() {
     return false;
 }
 
-void doReviewRequest() {}
+void doReviewRequest(NSString* /*title*/, NSString* /*text*/) {}

@@ -20,4 +20,4 @@ public:
 // This platform never asks the player for a review.
 void initReviewRequest(int days);
 bool reviewRequestShouldShow();
-void doReviewRequest();
+void doReviewRequest(NSString* title, NSString* text);

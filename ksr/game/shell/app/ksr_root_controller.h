@@ -59,8 +59,8 @@ private:
     void onLoadingEnded();
     void onGameEnded();
 
-    MenuController* addMenu();
-    void returnToMenu(int view);
+    /// Makes a new menu controller and activates it on that view.
+    MenuController* showMenu(int view);
     void showLoading(std::initializer_list<const int*> packs, int next);
 
     NSString* mapName = nullptr;
