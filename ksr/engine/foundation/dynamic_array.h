@@ -40,6 +40,16 @@ public:
     /// Makes room for `slots` and the extra ones. Slots in use are never cut off.
     virtual void setNewSize(int slots);
 
+    /// Like `each`, for inner loops: it makes no virtual call, and the array must not change.
+    template <class T, class Visit>
+    void visitDirectly(Visit visit) const {
+        for (int index = 0; index <= highestIndex; ++index) {
+            if (NSObject* object = objects[index]) {
+                visit(static_cast<T*>(object));
+            }
+        }
+    }
+
 private:
     bool holds(int index) const { return index >= 0 && index <= highestIndex; }
 

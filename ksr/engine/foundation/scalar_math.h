@@ -5,6 +5,10 @@
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+// Rounded so that a quarter turn reaches its own entry of the truncating sine table.
+inline constexpr float kRadiansPerDegree = 0.017453294f;
+inline constexpr float kDegreesPerRadian = 57.29578f;
+
 constexpr double degreesToRadians(double degrees) {
     return degrees * kPi / 180;
 }

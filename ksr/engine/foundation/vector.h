@@ -78,6 +78,12 @@ inline Vector vectNormalize(Vector v) {
     return v * (1 / vectLength(v));
 }
 
+/// The right and bottom edges lie outside.
+constexpr bool pointInRect(Vector point, Rectangle rect) {
+    return point.x >= rect.x && point.x < rect.x + rect.w && point.y >= rect.y &&
+           point.y < rect.y + rect.h;
+}
+
 // Angles are in radians, clockwise on the screen, and go through the tables of `fmSin`.
 Vector vectRotate(Vector v, double angle);
 Vector vectRotateAround(Vector v, double angle, float centerX, float centerY);

@@ -76,9 +76,13 @@ void drawAntialiasedLine(float x1, float y1, float x2, float y2, float width, RG
     const Vector to{x2, y2};
     const Vector normal = segmentNormal(from, to);
     const Vector side = normal * width;
+    drawFeatheredBand({from + side, from - side}, {to + side, to - side}, normal, color);
+}
+
+void drawFeatheredBand(BandEdge start, BandEdge end, Vector normal, RGBAColor color) {
     const std::array strip{
-        from + side,          to + side,          from + side - normal, to + side - normal,
-        from - side + normal, to - side + normal, from - side,          to - side};
+        start.left,           end.left,           start.left - normal, end.left - normal,
+        start.right + normal, end.right + normal, start.right,         end.right};
     const std::array colors{transparentRGBA, transparentRGBA, color,           color,
                             color,           color,           transparentRGBA, transparentRGBA};
     glColorPointer(4, GL_FLOAT, 0, colors.data());

@@ -5,12 +5,20 @@
 #include "ksr/engine/foundation/rgba_color.h"
 #include "ksr/engine/foundation/vector.h"
 
+/// One end of a band. Its normal points to the left.
+struct BandEdge {
+    Vector left;
+    Vector right;
+};
+
 void setGLColor(RGBAColor color);
 
 void drawPoint(float x, float y, float size, RGBAColor color);
 void drawSegment(float x1, float y1, float x2, float y2, RGBAColor color);
 /// Twice `width` wide, fading out over the outermost unit on each side.
 void drawAntialiasedLine(float x1, float y1, float x2, float y2, float width, RGBAColor color);
+/// The band between two ends, fading out over one `normal` on each side.
+void drawFeatheredBand(BandEdge start, BandEdge end, Vector normal, RGBAColor color);
 void drawBezierPath(const Vector* controlPoints, int count, int samplesPerPoint, RGBAColor color);
 
 void drawPolygon(const Vector* vertices, int count, RGBAColor color);
