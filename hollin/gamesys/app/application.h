@@ -5,15 +5,9 @@
 #include <memory>
 
 #include "hollin/gamesys/app/ticking_app.h"
-#include "hollin/gamesys/state.h"
+#include "hollin/gamesys/app/top_states.h"
 
 class GameServices;
-
-enum TopState : int {
-    TOP_STATE_NONE = -1,
-    TOP_STATE_MENUS = 0,
-    TOP_STATE_MATCH = 1,
-};
 
 inline constexpr int kMenuTickMs = 66;
 
@@ -45,6 +39,7 @@ public:
     /// 0 when no switch is pending, else what the new state's `Initialize` answered.
     int DoChangeState();
     TopState currentState() const { return m_currentState; }
+    /// Null before the first switch.
     CGsState* state() const { return m_state.get(); }
     /// From the start event to the stop event.
     GameServices& services() const { return *m_services; }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/files/whole_files.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/gfx/image/palette/palette_switcher.h"
@@ -33,6 +34,9 @@ Ref<CGxPZxMgr> loadPackage(eResHandle handle) {
 std::unique_ptr<TZXLLoader> loadTypedTable(eResHandle handle) {
     auto table = std::make_unique<TZXLLoader>();
     table->Create(ResFileName[handle], true);
+    if (CScSaveMgr* saves = CScSaveMgr::instanceOrNull(); saves && handle == RES_XLS_PLAYER) {
+        saves->SetChar(table.get());
+    }
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "hollin/gamesys/particles/particle_manager.h"
 #include "hollin/gamesys/sound/sound.h"
 #include "hollin/platform/runtime/screen_buffer.h"
 
@@ -15,6 +16,7 @@ constexpr int kSwipeDistance = 20;
 constexpr int kBottomStrip = 20;
 /// What an item gives when no keymap is mounted.
 constexpr int kBareItemKey = MC_KEY_SOFT3;
+constexpr int kTouchParticleFrame = 18;
 
 int reservedRows() {
     return GcxGetMainScreenBuffer()->topRows;
@@ -209,5 +211,13 @@ eActionPointer CBBGTouchMgr::JudgeActionPointer(const GxPointerPos* pointer) {
 void CBBGTouchMgr::ExSetPos(int index) {
     if (m_keymap) {
         m_keymap->moveToItem(index);
+    }
+}
+
+void CBBGTouchMgr::CallTouchParticle(int x, int y) const {
+    if (m_touchParticle) {
+        CGsParticleMgr::instance().CreateEmitter(x, y - reservedRows(), kTouchParticleFrame,
+                                                 kRecordMaxParticles, false, "099.ptc", false,
+                                                 false);
     }
 }

@@ -198,7 +198,7 @@ struct MatchResult {
     bool resultPresent = false;  ///< A match of my league, a season or a cup has been played out.
     bool noMatchYet = false;     ///< From start-up until a match ends or is quit.
     uint8_t padding[2] = {};
-    /// {0, 0, 1} at start-up; `kLeftWithoutResult` after an exhibition or a match that was quit.
+    /// `kAtStartUp`, then `kLeftWithoutResult` after an exhibition or a match that was quit.
     std::array<int32_t, 3> completion{};
     bool tutorialCompleted = false;
     uint8_t morePadding[3] = {};
@@ -208,6 +208,7 @@ struct MatchResult {
     std::array<uint8_t, kSquadSlots> sentOff{};
     SquadConditions condition{};
 
+    static constexpr std::array<int32_t, 3> kAtStartUp = {0, 0, 1};
     static constexpr std::array<int32_t, 3> kLeftWithoutResult = {1, 0, 1};
 };
 
