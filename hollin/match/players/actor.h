@@ -1,0 +1,91 @@
+// A footballer together with his match: what every rule about one of the 22 begins from.
+#pragma once
+
+#include "hollin/gamesys/input/keys.h"
+#include "hollin/match/draw/player_images.h"
+#include "hollin/match/game_state.h"
+
+inline constexpr int kShotKey = GSVK_0;
+inline constexpr int kPassKey = GSVK_SELECT;
+inline constexpr int kSpecialKey = GSVK_STAR;
+
+constexpr bool isActionKey(int key) {
+    return key == kShotKey || key == kPassKey;
+}
+
+struct Actor {
+    Actor(CScGameState& match, int team, int slot)
+        : match(match),
+          team(team),
+          slot(slot),
+          me(match.player(team, slot)),
+          ball(match.ball()),
+          images(CScGameState::playerImages()) {}
+
+    CScTeam& mates() const { return match.team(team); }
+    CScTeam& opponents() const { return match.team(otherTeam(team)); }
+    int side() const { return mates().side; }
+    int number() const { return playerNumber(team, slot); }
+    ScP3D goal() const { return attackedGoal(side()); }
+    /// A point in thousandths, where positive x is towards the goal that he attacks.
+    ScP3D forward(int xPermille, int yPermille = 0) const {
+        return Sc3DPe(DirF[side()] * -xPermille, yPermille);
+    }
+
+    bool isUser() const { return match.isUserPlayer(team, slot); }
+    /// The user's own footballer in my league.
+    bool isStar() const { return isUser() && match.isMyLeague(); }
+    bool isSteered() const { return isUser() && match.m_input.direction != kNoHeading; }
+    bool hasBall() const { return ball.heldBy(team, slot); }
+    bool teamHasBall() const { return ball.holderTeam == team; }
+    bool isNearest() const { return mates().nearest == slot; }
+    /// His team's nearest, and nearer than the other team's.
+    bool isFirstToBall() const {
+        return isNearest() && mates().nearestDistance < opponents().nearestDistance;
+    }
+    bool isBeyondOffsideLine() const {
+        const int line = match.m_offside.line[otherTeam(team)];
+        return side() == 1 ? me.position.x > line : me.position.x <= line;
+    }
+    int distanceToBall() const { return GetRange3D(me.position, ball.position); }
+    ePosAreaType zoneOf(ScP3D point) const { return CScGameState::GetPosArea(point, side() != 0); }
+
+    void request(eMotionType motion, int mode = MODE_FREE, int busy = 0) const {
+        match.SetMotion(team, slot, motion, mode, busy);
+    }
+    void force(eMotionType motion, int mode = MODE_FREE, int busy = 0) const {
+        me.ForceMotion(&images, motion, mode, busy);
+    }
+    void runTo(ScP3D point, int mode = MODE_FREE, int busy = 0) const {
+        match.TraceTarget(team, slot, point, mode, busy);
+    }
+    void runAlong(int heading, int mode = MODE_FREE, int busy = 0) const {
+        match.TraceTargetAng(team, slot, heading, mode, busy);
+    }
+    void kick(int heading, int power, int lift = 0, int spin = 0) const {
+        match.Force(team, slot, heading, power, lift, spin);
+    }
+    void logTouch(bool clean) const { match.SetTouchLog(team, slot, clean); }
+    void stickBall(int heightInPixels) const { match.StickBall(team, slot, heightInPixels); }
+    void showHint(eHintKind kind, int frames) const { match.m_hint = {kind, frames, slot}; }
+
+    CScGameState& match;
+    const int team;
+    const int slot;
+    CScPlayer& me;
+    CScBall& ball;
+    CScPlayerImg& images;
+};
+
+/// Visits the footballers who are on the pitch. The teams take turns to go first.
+template <class Visit>
+void forEachActor(CScGameState& match, Visit visit) {
+    const int firstTeam = match.m_stage.frame & 1;
+    for (const int team : {firstTeam, otherTeam(firstTeam)}) {
+        for (int slot = 0; slot < kPlayersOnPitch; ++slot) {
+            if (!match.player(team, slot).sentOff) {
+                visit(Actor(match, team, slot));
+            }
+        }
+    }
+}
