@@ -8,6 +8,10 @@ function(add_game_library name)
     add_library(${name} SHARED ${objects})
     target_link_libraries(${name} PRIVATE ${arg_LAYERS} gles)
     target_link_options(${name} PRIVATE "LINKER:--version-script=${exports}" LINKER:--as-needed)
+    # A missing symbol fails the link, not the load. A sanitizer's come from the loading program.
+    if(NOT GAMES_SANITIZE)
+        target_link_options(${name} PRIVATE LINKER:-z,defs)
+    endif()
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX LINK_DEPENDS "${exports}"
                           LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
     if(ANDROID)
