@@ -10,11 +10,10 @@ bool CGsParticleMgr::InitParticleSystem(const char* packageName, int count, bool
 }
 
 bool CGsParticleMgr::InitParticleSystem(CGxPZxMgr* pictures, int count) {
-    if (package() != nullptr) {
+    if (!borrowPackage(pictures)) {
         return false;
     }
     InitParticleSystem(count);
-    borrowPackage(pictures);
     return true;
 }
 
@@ -40,20 +39,18 @@ void CGsParticleMgr::DestroyParticleSystem() {
 CGsEmitter* CGsParticleMgr::CreateEmitter(int x, int y, int frame, int maxParticles,
                                           bool generating, const char* name, bool screenRelative,
                                           bool followCamera) {
-    EmitterOrder order{nullptr,    makePoint(x, y), frame,       maxParticles,
-                       generating, screenRelative,  followCamera};
-    return takeRecordFrom(name, order) ? create(order) : nullptr;
+    if (!prepareRecord(name)) {
+        return nullptr;
+    }
+    return CreateEmitter(name ? &lastRecord() : nullptr, x, y, frame, maxParticles, generating,
+                         screenRelative, name && followCamera);
 }
 
 CGsEmitter* CGsParticleMgr::CreateEmitter(const tagGsEmitter* record, int x, int y, int frame,
                                           int maxParticles, bool generating, bool screenRelative,
                                           bool followCamera) {
-    return create(
+    CGsEmitter* emitter = m_emitters.create(
         {record, makePoint(x, y), frame, maxParticles, generating, screenRelative, followCamera});
-}
-
-CGsEmitter* CGsParticleMgr::create(const EmitterOrder& order) {
-    CGsEmitter* emitter = m_emitters.create(order);
     m_drawEnabled = m_drawEnabled || emitter != nullptr;
     return emitter;
 }

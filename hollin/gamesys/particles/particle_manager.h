@@ -17,9 +17,9 @@ public:
     bool LoadParticleImage(const char* packageName, bool asset);
     void DestroyParticleSystem();
 
-    /// An emitter of the pictures in `frame`, set up by a ".ptc" resource or, without `name`, by
-    /// the defaults. It is the manager's, and is deleted once it has finished. Null when the
-    /// resource is of no use or there are too many emitters.
+    /// An emitter of the pictures in `frame`, set up by a ".ptc" resource. Without `name` it has
+    /// the defaults and never follows the camera. It is the manager's, and is deleted once it has
+    /// finished. Null when the resource is of no use or there are too many emitters.
     CGsEmitter* CreateEmitter(int x, int y, int frame, int maxParticles, bool generating,
                               const char* name, bool screenRelative, bool followCamera);
     CGsEmitter* CreateEmitter(const tagGsEmitter* record, int x, int y, int frame, int maxParticles,
@@ -38,8 +38,6 @@ public:
     void SetDrawEnabled(bool enabled) { m_drawEnabled = enabled; }
 
 private:
-    CGsEmitter* create(const EmitterOrder& order);
-
     EmitterList<CGsEmitter> m_emitters;
     bool m_drawEnabled = true;
 };

@@ -10,6 +10,14 @@ bool ParticleSystem::LoadPTCData(const char* name) {
     return true;
 }
 
+bool ParticleSystem::borrowPackage(CGxPZxMgr* package) {
+    if (m_package != nullptr) {
+        return false;
+    }
+    m_package = package;
+    return true;
+}
+
 bool ParticleSystem::loadPackage(const char* name, bool asset) {
     CGxPZxMgr* loaded = GsLoadPzx(name, asset);
     if (loaded == nullptr) {
@@ -28,11 +36,7 @@ void ParticleSystem::releaseResources() {
     m_pool.reset(0);
 }
 
-bool ParticleSystem::takeRecordFrom(const char* name, EmitterOrder& order) {
-    if (name == nullptr) {
-        order.followCamera = false;
-        return true;
-    }
-    order.record = &m_lastRecord;
-    return (!m_lastRecordName.empty() && m_lastRecordName == name) || LoadPTCData(name);
+bool ParticleSystem::prepareRecord(const char* name) {
+    return name == nullptr || (!m_lastRecordName.empty() && m_lastRecordName == name) ||
+           LoadPTCData(name);
 }

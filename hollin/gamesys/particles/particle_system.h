@@ -19,14 +19,15 @@ protected:
 
     /// Null until there is one.
     CGxPZxMgr* package() const { return m_package; }
-    void borrowPackage(CGxPZxMgr* package) { m_package = package; }
+    /// False when there is a package already.
+    bool borrowPackage(CGxPZxMgr* package);
     bool loadPackage(const char* name, bool asset);
     /// Frees the pool and a package of its own. The emitters must be gone.
     void releaseResources();
 
-    /// Gives `order` the record of a ".ptc" file, which is read unless it was the last one. Without
-    /// a name the order is for a default emitter, which never follows the camera.
-    bool takeRecordFrom(const char* name, EmitterOrder& order);
+    /// Reads the ".ptc" resource, unless `name` is null or it was the last one.
+    bool prepareRecord(const char* name);
+    const tagGsEmitter& lastRecord() const { return m_lastRecord; }
 
 private:
     ParticlePool m_pool;
