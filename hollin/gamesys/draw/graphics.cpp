@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "hollin/gamesys/draw/rectangles.h"
 #include "hollin/gamesys/text/clock.h"
 #include "hollin/gamesys/text/markup_text.h"
 #include "hollin/gfx/effects/screen_effects.h"
@@ -172,6 +173,12 @@ bool CGsGraphics::CheckRectInScreen(TGXRECT rect, int x, int y) const {
     const TGXPOINT rectEnd = makePoint(rect.x + rect.w, rect.y + rect.h);
     return rect.x <= windowEnd.x && rectEnd.x >= windowStart.x && rect.y <= windowEnd.y &&
            rectEnd.y >= windowStart.y;
+}
+
+void CGsGraphics::ClipToScreen(int& x, int& y, int& w, int& h) const {
+    const TGXRECT frame = makeRect(0, 0, GetScreenWidth(), GetScreenHeight());
+    GsUnionRect(x, y, w, h, &m_screen->clip);
+    GsUnionRect(x, y, w, h, &frame);
 }
 
 void CGsGraphics::line(int x1, int y1, int x2, int y2) {

@@ -67,6 +67,8 @@ public:
     uint32_t GetPixel(int x, int y) const;
     /// Whether `rect` touches a window of the screen's size whose corner is at (x, y).
     bool CheckRectInScreen(TGXRECT rect, int x, int y) const;
+    /// Cuts a box down to the screen record's clip. A size ends below 1 when nothing is left.
+    void ClipToScreen(int& x, int& y, int& w, int& h) const;
 
     // These are opaque, whatever the colour's alpha.
     void PutPixel(int x, int y);

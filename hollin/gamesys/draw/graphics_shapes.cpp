@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "hollin/gamesys/draw/graphics.h"
-#include "hollin/gamesys/draw/rectangles.h"
 
 namespace {
 
@@ -101,9 +100,7 @@ void CGsGraphics::DrawNativeFillEllipse(int x, int y, int w, int h, uint32_t col
     const PixelFields fields = splitPixel(pixelOfColor(color));
     const int alpha = alphaOfColor(color);
 
-    const TGXRECT frame = makeRect(0, 0, GetScreenWidth(), GetScreenHeight());
-    GsUnionRect(x, y, w, h, &m_screen->clip);
-    GsUnionRect(x, y, w, h, &frame);
+    ClipToScreen(x, y, w, h);
     for (int row = y; row < y + h; ++row) {
         const int64_t rowTerm = squaredDistance(row, centerY) * radiusX * radiusX;
         Pixel16* pixels = GetFrameBufferPtr(0, row);
