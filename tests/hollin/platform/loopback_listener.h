@@ -23,6 +23,8 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
     ~LoopbackListener() { stop(); }
 
+    uint16_t port() const { return ntohs(m_address.sin_port); }
+
     void stop() {
         close(m_socket);
         m_socket = -1;
@@ -30,7 +32,7 @@ public:
 
     int connect(int client, MC_SocketCallback callback = nullptr, void* parameter = nullptr) const {
         return MC_netSocketConnect(client, MC_utilInetAddrInt("127.0.0.1"),
-                                   MC_utilHtons(ntohs(m_address.sin_port)), callback, parameter);
+                                   MC_utilHtons(port()), callback, parameter);
     }
 
     /// The server's end of the oldest connection, for the caller to close.
