@@ -15,10 +15,10 @@ void writeLegend(TZXLLoader& players, int row, const LegendSlot& legend) {
         {PLAYER_COLUMN_SPEED, legend.speed},
         {PLAYER_COLUMN_TECHNIQUE, legend.technique},
         {PLAYER_COLUMN_STAMINA, legend.stamina},
-        {PLAYER_COLUMN_POSITION, legend.position},
-        {PLAYER_COLUMN_FACE, legend.face},
-        {PLAYER_COLUMN_TYPE, legend.playerType},
-        {PLAYER_COLUMN_HAIR_COLOUR, legend.hairColour},
+        {PLAYER_COLUMN_LINE, legend.position},
+        {PLAYER_COLUMN_HEAD, legend.face},
+        {PLAYER_COLUMN_SPARE, legend.playerType},
+        {PLAYER_COLUMN_HEAD_COLOUR, legend.hairColour},
         {PLAYER_COLUMN_SKIN_COLOUR, legend.skinColour},
         {PLAYER_COLUMN_GOALS, legend.goals},
         {PLAYER_COLUMN_ASSISTS, legend.assists},
@@ -31,7 +31,7 @@ void writeLegend(TZXLLoader& players, int row, const LegendSlot& legend) {
 void readPlayer(const TZXLLoader& players, int row, Player_Info& entry) {
     const char* name = players.GetChar(PLAYER_COLUMN_NAME, row);
     entry.name.set(name ? name : "");
-    entry.position = players.GetVal(PLAYER_COLUMN_POSITION, row);
+    entry.position = players.GetVal(PLAYER_COLUMN_LINE, row);
     entry.kicking = players.GetVal(PLAYER_COLUMN_KICKING, row);
     entry.speed = players.GetVal(PLAYER_COLUMN_SPEED, row);
     entry.technique = players.GetVal(PLAYER_COLUMN_TECHNIQUE, row);
@@ -80,7 +80,7 @@ void CScSaveMgr::SetCharAbility(TZXLLoader* players) {
 }
 
 void CScSaveMgr::SetSeasonCountry(int country) {
-    int column = TEAM_COLUMN_FIRST_VALUE;
+    int column = TEAM_COLUMN_RATINGS;
     for (int32_t& value : m_season.director.teamValues) {
         value = requiredTable(RES_XLS_TEAM).GetVal(column++, country) * kTeamValueScale;
     }

@@ -1,30 +1,10 @@
 // The columns of the typed tables that several parts of the game read.
 #pragma once
 
+#include "hollin/gamesys/data/team_tables.h"
+
 /// A team owns this many rows of the player table, from its own row times this number on.
 inline constexpr int kPlayerRowsPerTeam = 20;
-
-enum PlayerColumn : int {
-    PLAYER_COLUMN_NAME = 0,
-    PLAYER_COLUMN_KICKING = 1,
-    PLAYER_COLUMN_SPEED = 2,
-    PLAYER_COLUMN_TECHNIQUE = 3,
-    PLAYER_COLUMN_STAMINA = 4,
-    PLAYER_COLUMN_POSITION = 5,
-    PLAYER_COLUMN_FACE = 6,
-    PLAYER_COLUMN_TYPE = 7,
-    PLAYER_COLUMN_HAIR_COLOUR = 8,
-    PLAYER_COLUMN_SKIN_COLOUR = 9,
-    PLAYER_COLUMN_GOALS = 10,
-    PLAYER_COLUMN_ASSISTS = 11,
-};
-
-enum TeamColumn : int {
-    TEAM_COLUMN_NAME = 0,
-    TEAM_COLUMN_CODE = 1,              ///< Three letters.
-    TEAM_COLUMN_FIRST_FORMATION = 20,  ///< Four digits.
-    TEAM_COLUMN_FIRST_VALUE = 24,      ///< Four values.
-};
 
 enum ItemColumn : int {
     ITEM_COLUMN_NAME = 0,

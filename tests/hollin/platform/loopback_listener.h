@@ -31,8 +31,8 @@ public:
     }
 
     int connect(int client, MC_SocketCallback callback = nullptr, void* parameter = nullptr) const {
-        return MC_netSocketConnect(client, MC_utilInetAddrInt("127.0.0.1"),
-                                   MC_utilHtons(port()), callback, parameter);
+        return MC_netSocketConnect(client, MC_utilInetAddrInt("127.0.0.1"), MC_utilHtons(port()),
+                                   callback, parameter);
     }
 
     /// The server's end of the oldest connection, for the caller to close.

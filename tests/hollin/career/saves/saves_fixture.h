@@ -58,7 +58,7 @@ private:
                 cells.emplace_back(row + 100 * column);
             }
             if (handle == RES_XLS_PLAYER) {
-                cells[PLAYER_COLUMN_POSITION] = 2;
+                cells[PLAYER_COLUMN_LINE] = 2;
             }
         }
         shell.addAsset(ResFileName[handle], formats::writeZt1(formats::writeGxl(table)));
