@@ -69,8 +69,10 @@ void Bungee::unlinkCandyFrom(const ConstraintedPoint* point) {
 }
 
 void Bungee::replaceTail(ConstraintedPoint* newTail) {
-    newTail->addConstraintwithRestLengthofType(
-        lastInnerPart(), static_cast<float>(tailLinkLength()), CONSTRAINT_DISTANCE);
+    if (tail->hasConstraintTo(lastInnerPart())) {
+        newTail->addConstraintwithRestLengthofType(
+            lastInnerPart(), static_cast<float>(tailLinkLength()), CONSTRAINT_DISTANCE);
+    }
     assignRetained(m_formerTail, tail);
     tail = newTail;
     parts->setObjectAt(newTail, partCount() - 1);
