@@ -37,7 +37,8 @@ enum MenuLogoQuad : int {
     MENU_LOGO_QUAD_COUNT = 7,
 };
 
-/// "menu_level_selection.png". All are cut from a picture of one tile's size.
+/// "menu_level_selection.png". The two tiles are cut from a picture of one tile's size. The stars
+/// are drawn from that picture's corner without their offsets, so their quads must include it.
 enum LevelSelectionQuad : int {
     QUAD_LEVEL_LOCKED = 0,
     QUAD_LEVEL_OPEN = 1,

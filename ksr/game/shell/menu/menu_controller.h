@@ -14,6 +14,7 @@
 class DelayedDispatcher;
 class HBox;
 class Image;
+class MapPickerController;
 class MenuView;
 class Popup;
 class ToggleButton;
@@ -55,7 +56,8 @@ public:
     void dealloc() override;
     void activate() override;
     void update(float delta) override;
-    /// The map picker has read the level: the menus end.
+    void deleteView(int id) override;
+    /// The map picker has ended. So do the menus, if it has read a playable level.
     void onChildDeactivated(int id) override;
     bool touchesBeganwithEvent(NSSet* touches, UIEvent* event) override;
     bool backButtonPressed() override;
@@ -105,9 +107,8 @@ public:
     std::array<TouchBaseElement*, kStripEnd + 1> packElements{};
     Image* hand = nullptr;
     Image* candyFx = nullptr;
+    Popup* activePopup = nullptr;  ///< The open question or status message.
 
-    /// The open question or status message. Retained, since its view may go before it.
-    Popup* activePopup = nullptr;
     bool scrollToNextPackPending = false;
     bool aboutAutoScroll = false;
     bool playLevelAfterMovie = false;
@@ -121,8 +122,10 @@ public:
 private:
     static constexpr int kMapPickerChild = 0;
 
-    void addLogo(BaseElement* background);
-    void addHand(BaseElement* background);
+    MapPickerController* mapPicker();
+
+    void addCandyPicker(BaseElement* logo);
+    void addDemonstration(BaseElement* background);
     void showLogoCandy(int quad);
     void rebuildPackSelect();
 
@@ -136,10 +139,9 @@ private:
     void startRestore();
     void selectNextCandy();
     void showViewWithBanner(int id);
-    void playMovie(const char32_t* file);
+    void playMovie(NSString* file);
 
-    void presentPopup(Popup* popup);
-    void presentActivePopup(Popup* popup);
+    Popup* present(Popup* popup);
     void closeActivePopup();
     void closeNamedPopup();
     void scrollAboutText();
