@@ -34,8 +34,8 @@ float dragFactor(float position, float farthest, bool canOverscroll) {
 }  // namespace
 
 bool ScrollableContainer::isInWindow(Vector point) const {
-    return point.x >= drawX && point.x < drawX + width && point.y >= drawY &&
-           point.y < drawY + height;
+    return pointInRect(point,
+                       {drawX, drawY, static_cast<float>(width), static_cast<float>(height)});
 }
 
 bool ScrollableContainer::onTouchDownXY(float touchX, float touchY) {
