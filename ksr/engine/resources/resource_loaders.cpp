@@ -5,6 +5,7 @@
 #include "ksr/engine/host/sound_mgr.h"
 #include "ksr/engine/resources/localized_strings.h"
 #include "ksr/engine/resources/resource_mgr.h"
+#include "ksr/engine/scene/layout/element_factory.h"
 #include "ksr/engine/scene/text/font.h"
 
 namespace {
@@ -113,6 +114,8 @@ NSObject* ResourceMgr::loadRow(const ResEntry& row, int id) {
             return loadBinaryInfo(row.path, info);
         case RESOURCE_STRINGS:
             return loadStringsInfo(row.path, info);
+        case RESOURCE_ELEMENT:
+            return loadElementInfo(row.path, info);
         default:
             return nullptr;
     }
@@ -200,6 +203,10 @@ NSData* ResourceMgr::loadBinaryInfo(NSString* path, XMLNode* /*info*/) {
 
 Strings* ResourceMgr::loadStringsInfo(NSString* path, XMLNode* /*info*/) {
     return autoreleased(new Strings)->initWithXML(XMLDocument::rootOfData(getBundleFile(path)));
+}
+
+BaseElement* ResourceMgr::loadElementInfo(NSString* path, XMLNode* /*info*/) {
+    return elementFactory->generateElement(XMLDocument::rootOfData(getBundleFile(path)));
 }
 
 NSData* ResourceMgr::getBundleFile(NSString* path) {

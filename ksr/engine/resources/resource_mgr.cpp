@@ -5,6 +5,7 @@
 #include "ksr/engine/foundation/ns_number.h"
 #include "ksr/engine/foundation/ns_string.h"
 #include "ksr/engine/resources/localized_strings.h"
+#include "ksr/engine/scene/layout/element_factory.h"
 
 namespace {
 
@@ -18,11 +19,13 @@ ResourceMgr* ResourceMgr::init() {
     Timer::init();
     resources = (new DynamicArray)->init();
     loadQueue = (new DynamicArray)->init();
+    elementFactory = (new ElementFactory)->init();
     setTimerInterval(kSecondsPerResource);
     return this;
 }
 
 void ResourceMgr::dealloc() {
+    releaseAndClear(elementFactory);
     releaseAndClear(loadQueue);
     releaseAndClear(resources);
     Timer::dealloc();

@@ -3,7 +3,9 @@
 
 #include "ksr/engine/foundation/ns_timer.h"
 
+class BaseElement;
 class DynamicArray;
+class ElementFactory;
 class Font;
 class NSData;
 class NSString;
@@ -88,6 +90,7 @@ public:
     virtual Font* loadVariableFontInfo(NSString* path, XMLNode* info, bool wvga);
     virtual NSData* loadBinaryInfo(NSString* path, XMLNode* info);
     virtual Strings* loadStringsInfo(NSString* path, XMLNode* info);
+    virtual BaseElement* loadElementInfo(NSString* path, XMLNode* info);
 
     /// `kNoResource` when no row has the path.
     virtual int getResourceIDFromPath(NSString* path);
@@ -117,6 +120,7 @@ private:
     DynamicArray* loadQueue = nullptr;
     int queuedCount = 0;
     int loadedCount = 0;  ///< Also the queue position of the next one to load.
+    ElementFactory* elementFactory = nullptr;
     const ResEntry* resList = nullptr;
     int m_rowCount = 0;
 };
