@@ -104,10 +104,10 @@ BaseElement* createBoxContainer() {
     BaseElement* body = anchored(autoreleased(new BaseElement)->init(), TOP | LEFT);
     body->setName(kBoxContainerName);
     body->width = body->height = kBoxSize;
-    body->addTimeline(Timeline::create(
-        {scaleKey(1, 0), scaleKey({0.95f, 1.05f}, 0.15f, FRAME_TRANSITION_EASE_OUT),
-         scaleKey({1.05f, 0.95f}, 0.2f, FRAME_TRANSITION_EASE_OUT),
-         scaleKey(1, 0.25f, FRAME_TRANSITION_EASE_OUT)}));
+    body->addTimeline(Timeline::create({scaleKey(1, 0),
+                                        scaleKey({0.95f, 1.05f}, 0.15f, FRAME_TRANSITION_EASE_OUT),
+                                        scaleKey({1.05f, 0.95f}, 0.2f, FRAME_TRANSITION_EASE_OUT),
+                                        scaleKey(1, 0.25f, FRAME_TRANSITION_EASE_OUT)}));
     return body;
 }
 

@@ -53,10 +53,10 @@ TouchImage* createLogoCandy(ButtonDelegate* menu) {
 }
 
 Timeline* createGlowTimeline(BaseElement* glow) {
-    Timeline* timeline = Timeline::create(
-        {scaleKey(0.7f, 0), scaleKey(1, 0.3f), colorKey(transparentRGBA, 0),
-         colorKey(whiteRGBA, 0.3f), colorKey(whiteRGBA, 3), colorKey(transparentRGBA, 0.3f),
-         makeSingleAction(glow, ACTION_SET_VISIBLE, 0, 0, 3.6f)});
+    Timeline* timeline = Timeline::create({scaleKey(0.7f, 0), scaleKey(1, 0.3f),
+                                           colorKey(transparentRGBA, 0), colorKey(whiteRGBA, 0.3f),
+                                           colorKey(whiteRGBA, 3), colorKey(transparentRGBA, 0.3f),
+                                           makeSingleAction(glow, ACTION_SET_VISIBLE, 0, 0, 3.6f)});
     for (int pulse = 0; pulse < kGlowPulses; ++pulse) {
         timeline->addKeyFrame(scaleKey(0.9f, 0.15f));
         timeline->addKeyFrame(scaleKey(1, 0.15f));

@@ -55,7 +55,8 @@ Image* createOpenTile(int level, int stars) {
     Image* tile = createUncutImage(IMAGE_MENU_LEVEL_SELECTION, QUAD_LEVEL_OPEN);
     tile->addChild(anchored(createText(FONT_BIG, numberText(level + 1)), CENTER, kNumberOffset));
     tile->addChild(anchored(
-        Image_createWithResIDQuad(IMAGE_MENU_LEVEL_SELECTION, QUAD_LEVEL_STARS_FIRST + stars), TOP | LEFT));
+        Image_createWithResIDQuad(IMAGE_MENU_LEVEL_SELECTION, QUAD_LEVEL_STARS_FIRST + stars),
+        TOP | LEFT));
     return tile;
 }
 

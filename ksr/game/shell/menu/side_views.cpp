@@ -86,8 +86,9 @@ void MenuController::createAbout() {
 MenuView* MenuController::createScrollableViewWithText(NSString* text,
                                                        ScrollableContainer** container,
                                                        int backButtonID) {
-    Text* credits = createText(
-        FONT_SMALL, NSString::stringWithFormat(text, kVersion, kVersionSuffix), HCENTER, kAboutWidth);
+    Text* credits =
+        createText(FONT_SMALL, NSString::stringWithFormat(text, kVersion, kVersionSuffix), HCENTER,
+                   kAboutWidth);
     credits->height += kSpaceBelowAboutText;
     credits->addChild(anchored(Image_createWithResIDQuad(IMAGE_MENU_LOGO, QUAD_LOGO_MAKER), CENTER,
                                {0, -(IS_WVGA ? kWvgaMakerLogoRise : kMakerLogoRise)}));

@@ -40,9 +40,10 @@ NSString* numberText(int number) {
 Image* createTurningShadow() {
     Image* shadow = anchored(Image_createWithResID(IMAGE_MENU_SHADOW), CENTER);
     shadow->scaleX = shadow->scaleY = IS_WVGA ? kWvgaShadowScale : kShadowScale;
-    shadow->addTimeline(Timeline::create({rotationKey(kShadowStartDegrees, 0),
-                                          rotationKey(kShadowStartDegrees + 360, kShadowTurnSeconds)},
-                                         TIMELINE_REPLAY));
+    shadow->addTimeline(
+        Timeline::create({rotationKey(kShadowStartDegrees, 0),
+                          rotationKey(kShadowStartDegrees + 360, kShadowTurnSeconds)},
+                         TIMELINE_REPLAY));
     shadow->playTimeline(kMenuTimeline);
     return shadow;
 }

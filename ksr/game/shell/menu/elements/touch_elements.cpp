@@ -7,8 +7,7 @@
 namespace {
 
 bool pressIfInside(Rectangle zone, Vector touch, ButtonDelegate* delegate, int buttonID) {
-    const bool inside = touch.x >= zone.x && touch.x < zone.x + zone.w && touch.y >= zone.y &&
-                        touch.y < zone.y + zone.h;
+    const bool inside = pointInRect(touch, zone);
     if (inside && delegate != nullptr) {
         delegate->onButtonPressed(buttonID);
     }
