@@ -84,6 +84,10 @@ constexpr bool pointInRect(Vector point, Rectangle rect) {
            point.y < rect.y + rect.h;
 }
 
+constexpr Rectangle squareAround(Vector center, float halfSide) {
+    return {center.x - halfSide, center.y - halfSide, 2 * halfSide, 2 * halfSide};
+}
+
 // Angles are in radians, clockwise on the screen, and go through the tables of `fmSin`.
 Vector vectRotate(Vector v, double angle);
 Vector vectRotateAround(Vector v, double angle, float centerX, float centerY);

@@ -5,6 +5,7 @@
 
 #include "ksr/engine/foundation/ns_object.h"
 #include "ksr/engine/foundation/rgba_color.h"
+#include "ksr/engine/foundation/vector.h"
 #include "ksr/engine/scene/alignment.h"
 
 class DynamicArray;
@@ -81,6 +82,12 @@ public:
     virtual bool isEnabled();
     virtual void setName(NSString* newName);
     virtual void setSizeToChildsBounds();
+
+    Vector position() const { return {x, y}; }
+    void setPosition(Vector point) {
+        x = point.x;
+        y = point.y;
+    }
 
     static int parseAlignmentString(NSString* text);
 

@@ -27,11 +27,6 @@ public:
     virtual void rotateWithBB(float degrees);
     virtual void drawBB();
 
-    Vector position() const { return {x, y}; }
-    void setPosition(Vector point) {
-        x = point.x;
-        y = point.y;
-    }
     /// `bb` where the object was last drawn, or first updated.
     Rectangle placedBB() const { return {drawX + bb.x, drawY + bb.y, bb.w, bb.h}; }
 
