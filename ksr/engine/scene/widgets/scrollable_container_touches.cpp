@@ -10,8 +10,9 @@ constexpr float kShortTapSeconds = 0.2f;
 /// Turns the last move event's distance into a speed.
 constexpr float kMovesPerSecond = 50;
 constexpr float kOverscrollResistance = 0.5f;
-/// A release here lets go of whatever is pressed without completing the press.
-constexpr Vector kNowhere{-1, -1};
+/// A release here lets go of whatever is pressed without completing the press. Just off the
+/// screen would not do: a button in the corner takes releases from around it.
+constexpr Vector kNowhere{-1000, -1000};
 
 /// True in the step in which the time runs out.
 bool countDown(float& secondsLeft, float step) {
