@@ -69,6 +69,8 @@ public:
     void DoPlay();
     void PlayBackSound();
     void SetBallEff(eBallEffect effect, int frames);
+    /// Starts an animation of the effect package from its first frame, if there is one.
+    void rewindEffect(int animation);
 
     // Stages and input (flow/).
     void ChangeStage(eGameStateType stage, int cursor = 0, int argument = 0, int startFrame = 0);
@@ -175,6 +177,8 @@ public:
     void CheckValue();
     void ProcPlayer(bool noActions);
     ScP3D GetDefualtPos(int team, int slot);
+    /// Draws a point in front of the thrower, and answers the slot of the team-mate nearest to it.
+    int drawThrowInReceiver(ScP3D& point);
     /// The smallest squared distance of a team's footballers to the point.
     int64_t GetPosNearRan(int team, ScP3D point, int* slot, int excluded, bool skipKeeper);
     void TraceBall(int team, int slot, ScP3D target);

@@ -49,8 +49,7 @@ int scoreDistance(const Actor& passer, ScP3D receiver) {
 }
 
 int scoreReceiver(const Actor& passer, ScP3D receiver) {
-    const int64_t room =
-        passer.match.GetPosNearRan(otherTeam(passer.team), receiver, nullptr, kNobody, false);
+    const int64_t room = passer.roomAt(receiver);
     const int space = static_cast<int>(std::min<int64_t>(room / 3200 * 120 / 3200 - 20, 100));
     const int gain = DirF[passer.side()] * (passer.me.position.x - receiver.x);
     int score = passer.slot == kKeeperSlot ? Random(toPixels(gain)) + (space - 25) * 2 : space;

@@ -113,10 +113,6 @@ private:
         match.m_possession.passReceiver = playerNumber(team, receiver);
     }
 
-    int64_t roomAt(ScP3D point) const {
-        return match.GetPosNearRan(otherTeam(team), point, nullptr, kNobody, false);
-    }
-
     bool isBlocked() const {
         for (int index = 0; index < kPlayersOnPitch; ++index) {
             const CScPlayer& opponent = opponents().player(index);

@@ -1,7 +1,11 @@
 // A footballer together with his match: what every rule about one of the 22 begins from.
 #pragma once
 
+#include <cstdlib>
+
 #include "hollin/gamesys/input/keys.h"
+#include "hollin/gamesys/maths/game_maths.h"
+#include "hollin/gfx/random.h"
 #include "hollin/match/draw/player_images.h"
 #include "hollin/match/game_state.h"
 
@@ -49,6 +53,19 @@ struct Actor {
     }
     int distanceToBall() const { return GetRange3D(me.position, ball.position); }
     ePosAreaType zoneOf(ScP3D point) const { return CScGameState::GetPosArea(point, side() != 0); }
+
+    /// The squared distance from the point to the nearest opponent.
+    int64_t roomAt(ScP3D point) const {
+        return match.GetPosNearRan(otherTeam(team), point, nullptr, kNobody, false);
+    }
+    /// The heading, turned by chance up to half the way towards the goal that he attacks.
+    int bentUpfield(int heading) const {
+        const int turn = AngDis(heading, attackHeading(side()));
+        return Mod(heading + Sgn(turn) * Random(std::abs(turn) / 2), 360);
+    }
+    eMotionType sidestepTowards(int heading) const {
+        return AngDis(me.facing, heading) < 0 ? MOTION_SIDESTEP_LEFT : MOTION_SIDESTEP_RIGHT;
+    }
 
     void request(eMotionType motion, int mode = MODE_FREE, int busy = 0) const {
         match.SetMotion(team, slot, motion, mode, busy);
