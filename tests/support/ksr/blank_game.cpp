@@ -38,6 +38,10 @@ public:
         }
         Texture2D* texture = SceneStage::makeSheet(quads);
         texture->preCutWidth = texture->preCutHeight = BlankGame::kQuadSide;
+        if (id == IMAGE_MENU_BACKGROUND) {
+            // The menus lay their buttons out in this box.
+            texture->quadRects.front() = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+        }
         return texture;
     }
 
