@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kRectCorners = 4;
 
-// The texture-coordinate array is on throughout a frame and still points at some earlier call's
-// data, which GL may read even with texturing off. The vertices are a safe thing to read instead.
-void drawVertices(GLenum mode, const Vector* vertices, int count) {
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(mode, 0, count);
-}
-
 void drawColored(GLenum mode, const Vector* vertices, int count, RGBAColor color) {
     setGLColor(color);
     drawVertices(mode, vertices, count);
@@ -54,6 +46,14 @@ Rectangle scissorBox(float x, float y, float w, float h) {
 }
 
 }  // namespace
+
+// The texture-coordinate array is on throughout a frame and still points at some earlier call's
+// data, which GL may read even with texturing off. The vertices are a safe thing to read instead.
+void drawVertices(unsigned mode, const Vector* vertices, int count) {
+    glVertexPointer(2, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, vertices);
+    glDrawArrays(mode, 0, count);
+}
 
 void setGLColor(RGBAColor color) {
     glColor4f(color.r, color.g, color.b, color.a);

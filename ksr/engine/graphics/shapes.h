@@ -12,6 +12,8 @@ struct BandEdge {
 };
 
 void setGLColor(RGBAColor color);
+/// In the colour that is set. `mode` is a GL primitive.
+void drawVertices(unsigned mode, const Vector* vertices, int count);
 
 void drawPoint(float x, float y, float size, RGBAColor color);
 void drawSegment(float x1, float y1, float x2, float y2, RGBAColor color);

@@ -4,6 +4,7 @@
 
 #include "ksr/engine/foundation/scalar_math.h"
 #include "ksr/engine/graphics/curves.h"
+#include "ksr/engine/graphics/shapes.h"
 
 namespace {
 
@@ -82,7 +83,6 @@ void Finger::drawTrail() const {
     }
     PointBuffer strip(2 * kSamplesPerSegment * segments);
     if (const int vertices = buildBand(controlPoints.data(), segments, strip.data())) {
-        glVertexPointer(2, GL_FLOAT, 0, strip.data());
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, vertices);
+        drawVertices(GL_TRIANGLE_STRIP, strip.data(), vertices);
     }
 }
