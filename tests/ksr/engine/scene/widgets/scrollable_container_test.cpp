@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "desktop/native/surface.h"
 #include "ksr/engine/scene/widgets/button.h"
 #include "tests/support/ksr/scene_stage.h"
 
@@ -62,7 +61,6 @@ protected:
 
     float scroll() const { return strip->getScroll().x; }
 
-    desktop::Surface surface{320, 480};
     SceneStage stage;
     ScrollableContainer* strip = autoreleased(new ScrollableContainer);
     Button* button = autoreleased(new Button);
