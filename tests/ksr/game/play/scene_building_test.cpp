@@ -109,7 +109,7 @@ TEST_F(SceneBuilding, NonsenseInALevelIsSurvived) {
         "<map width=" + huge + "height=" + huge + "/>",
         "<gameDesign ropePhysicsSpeed=" + huge + "/>",
         "<gameDesign ropePhysicsSpeed='0'/>",
-        hook({9, 9}, -5, "spider='true'") + element("grab", {9, 9}, "radius=" + huge),
+        hook({9, 9}, -5, "spider='true'"),
         element("gravitySwitch", {9, 9}) + element("gravitySwitch", {9, 9}) + kCreatureBelow +
             element("candyL", {9, 9}),
     };
@@ -122,9 +122,10 @@ TEST_F(SceneBuilding, NonsenseInALevelIsSurvived) {
         EXPECT_TRUE(scene().isBuilt());
         EXPECT_EQ(support::nullGlCounts().matrixDepth, 0);
     }
-    play(kCandy + hook({9, 9}, 2000000000));
+    play(kCandy + hook({9, 9}, 2000000000) + element("grab", {9, 9}, "radius=" + huge));
     frame();
     EXPECT_LT(grab(0)->rope->partCount(), 1000);
+    EXPECT_LT(grab(1)->rope->partCount(), 1000);
 }
 
 const std::string kUnplayableFiles[] = {
