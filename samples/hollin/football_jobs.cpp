@@ -1,12 +1,13 @@
 #include "samples/hollin/football_jobs.h"
 
 #include "samples/hollin/fonts/fonts.h"
+#include "samples/hollin/sprites/layout_packages.h"
 #include "samples/hollin/tables/table_builder.h"
 
 namespace samples {
 
 std::vector<Job> footballJobs() {
-    return {buildLatinFont, buildHangulFont, buildCsvTables};
+    return {buildLatinFont, buildHangulFont, buildCsvTables, buildLayoutPackages};
 }
 
 }  // namespace samples
