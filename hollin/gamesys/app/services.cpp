@@ -10,6 +10,8 @@
 #include "hollin/gamesys/sound/sound.h"
 #include "hollin/gamesys/text/text_entry.h"
 #include "hollin/match/draw/graphics_setup.h"
+#include "hollin/match/draw/player_images.h"
+#include "hollin/match/settings/match_settings.h"
 #include "hollin/platform/jni/java_bridge.h"
 
 namespace {
@@ -43,6 +45,8 @@ GameServices::GameServices() {
     m_protocol = std::make_unique<CScProtocol>();
     m_resources = std::make_unique<CScResMgr>();
     m_saves = std::make_unique<CScSaveMgr>();
+    m_matchSettings = std::make_unique<CScGameingSetting>();
+    m_playerImages = std::make_unique<CScPlayerImg>();
     m_touch = std::make_unique<CBBGTouchMgr>();
 
     m_touch->Initialize(screen.GetScreenWidth(), screen.GetScreenHeight());
@@ -57,7 +61,9 @@ GameServices::~GameServices() {
     m_protocol.reset();
     m_resources.reset();
     m_saves.reset();
+    m_matchSettings.reset();
     m_touch.reset();
+    m_playerImages.reset();
 
     // The process may outlive the application, and start it again.
     CSStatic::reset();

@@ -6,7 +6,9 @@ class CBBGTouchMgr;
 class CGsAutomata;
 class CGsInputKey;
 class CGsSound;
+class CScGameingSetting;
 class CScGrp;
+class CScPlayerImg;
 class CScProtocol;
 class CScResMgr;
 class CScSaveMgr;
@@ -24,6 +26,9 @@ public:
     void suspend();
     void resume();
 
+    /// The footballers of a match.
+    CScPlayerImg& playerImages() const { return *m_playerImages; }
+
 private:
     std::unique_ptr<CScGrp> m_graphics;
     std::unique_ptr<CGsSound> m_sound;
@@ -32,5 +37,7 @@ private:
     std::unique_ptr<CScProtocol> m_protocol;
     std::unique_ptr<CScResMgr> m_resources;
     std::unique_ptr<CScSaveMgr> m_saves;
+    std::unique_ptr<CScGameingSetting> m_matchSettings;
+    std::unique_ptr<CScPlayerImg> m_playerImages;
     std::unique_ptr<CBBGTouchMgr> m_touch;
 };
