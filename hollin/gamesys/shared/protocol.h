@@ -1,7 +1,12 @@
 #pragma once
 
 #include "hollin/gamesys/shared/back_stack.h"
+#include "hollin/gamesys/shared/help_layout.h"
+#include "hollin/gamesys/shared/line_up_view.h"
+#include "hollin/gamesys/shared/online_status.h"
+#include "hollin/gamesys/shared/player_upgrade.h"
 #include "hollin/gamesys/shared/pre_match_area.h"
+#include "hollin/gamesys/shared/result_records.h"
 #include "hollin/gamesys/singleton.h"
 
 /// What the team selection remembers while it serves name editing and the careers' choice of team.
@@ -16,6 +21,13 @@ struct NameEditing {
     int lastPosition = 0;
     bool myLeagueCountrySelect = false;
     bool seasonCountrySelect = false;
+};
+
+/// Where the career's event script stands.
+struct EventProgress {
+    bool running = false;
+    int scriptRow = 0;
+    bool yearEnd = false;  ///< The script is the one that closes a year.
 };
 
 /// What menu screens, sub-menus, message boxes and the online client hand to one another. It lives
@@ -68,10 +80,20 @@ public:
     int m_nPopupPurpose = 0;
     int m_nPopupPurpose2 = 0;
 
+    /// The help bar holds its text back while it pops in.
+    bool m_bottomPopping = false;
+    int16_t m_bottomPopValue = 0;
+
     int m_sessionValue = kNoSession;  ///< The online client's.
 
     PreMatchArea m_preMatch;
     NameEditing m_nameEditing;
+    LineUpView m_userLineUp;  ///< Of the screen that changes the user's line-up.
+    Tag_Sea_PlayerUp m_playerUp;
+    HelpLayout m_help;
+    ResultRecords m_results;
+    EventProgress m_event;
+    OnlineStatus m_online;
 
 private:
     BackStack m_stack;

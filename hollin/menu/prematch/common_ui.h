@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "hollin/gamesys/draw/fill_polygon.h"
+#include "hollin/gamesys/input/keymap.h"
+#include "hollin/gamesys/singleton.h"
+#include "hollin/menu/layout/digit_layout.h"
+#include "hollin/platform/mc/frame_buffer.h"
+#include "hollin/platform/runtime/geometry.h"
+
+enum BackgroundStyle : int {
+    BACKGROUND_TILED = 0,
+    BACKGROUND_STRIPED = 1,
+    BACKGROUND_BLURRED = 2,  ///< What `CaptureThisScreenNBlur` has kept.
+};
+
+/// The palettes of the stadium picture.
+enum StadiumLight : int {
+    STADIUM_DAY = -1,
+    STADIUM_TWILIGHT = 0,
+    STADIUM_NIGHT = 1,
+};
+
+/// 0 to 23, in local time.
+int GetCurrentHour();
+
+/// The screens that several modes share, and the drawing helpers of every screen. Rectangles are
+/// relative to the menu centre. Each screen has a source file of its own.
+class CScCommonUI : public CGsSingleton<CScCommonUI> {
+public:
+    /// As the kind of `DrawFormation`. Any other is a formation's index plus 1.
+    static constexpr int kTeamsFormation = 0;
+    /// As the level of `DrawYearNumber`.
+    static constexpr int kOpaqueYear = 15;
+
+    CScCommonUI() { Initalize(); }
+    ~CScCommonUI() { Release(); }
+
+    void Initalize();
+    void Release();
+
+    // The cursor.
+    static void ExSetPos(CGsKeymap* grid, int index) { grid->moveToItem(index); }
+    /// Shakes the focused button, when the key is a direction or a digit that stands for one.
+    static void SetDirection(int key);
+
+    // The background.
+    /// With the title and the soft keys that the screen has asked for in `CScProtocol`.
+    void DrawBackGround(int style);
+    /// Just the pictures of `BACKGROUND_TILED`.
+    static void drawTiledBackdrop();
+    /// Clears the screen to white with a grey line in every third row.
+    static void drawStripes(Pixel16 grey);
+    static void DrawBackBtn();
+    void CaptureThisScreenNBlur();
+    void DrawBlurScreen();
+    void ReleaseScreenBlur();
+    /// The help bar. The text is markup, and may be null.
+    static void DrawBottomGradientText(const char* text);
+    static void SetBottomPopAni(bool on);
+    static TGXRECT _TRECT(TGXRECT rect);
+
+    // Figures. A negative number shows as 0.
+    /// The last three digits, in fixed cells about the rectangle's centre. Takes a `NumberStyle`.
+    static void DrawNumber(TGXRECT rect, int style, int value);
+    static void DrawImgNumberCenter(TGXRECT rect, int style, int value);
+    /// Takes a `DigitSet`.
+    static void DrawNumberPerfectCenter(TGXRECT rect, int set, int value);
+    /// `level` is a blend level, and `dy` moves the digits down.
+    static void DrawYearNumber(int year, int level, int dy);
+    static void DrawFormation(TGXRECT rect, int kind, int team);
+    /// The bar grows to its full width as `position` goes from 0 to `length`.
+    static void Draw_StatBar(TGXRECT rect, int max, int value, int length, int position);
+    /// Where the ability chart starts to grow from.
+    void SetStatRect(int a, int b, int c, int d) { m_chartValues = {a, b, c, d}; }
+    /// Moves the chart a step towards the values of its upper left, upper right, lower left and
+    /// lower right corner.
+    void DrawStatRect(TGXRECT rect, int a, int b, int c, int d, bool ease);
+    /// In screen coordinates.
+    void DrawFillPolygon(const int32_t* xs, const int32_t* ys, int count, uint32_t fill,
+                         uint32_t outline);
+    static int ConditionChecker(int condition);
+
+    // Teams.
+    static void DrawCountryWord(int team, TGXRECT rect);
+    /// The first five are boxes of `FigureArt::FRAME_TEAM_PANEL`; the bars take four in a row.
+    static void MyCountryDraw(int statBox, int formationBox, int kitBox, int flagBox, int nameBox,
+                              int length, int position, int team, bool away);
+
+    // The careers' hubs.
+    /// Takes a `StadiumLight`.
+    static void DrawStadium(int variant);
+    void DrawMylLockerBase();
+    void DrawSeaLockerBase();
+
+    // Scrolling text.
+    /// Lays the markup out into `CScProtocol::m_help`, scrolled to its top.
+    static void SetHelpChar(const char* text);
+    /// That text within its box, and the thumb of its scroll bar.
+    static void drawHelpText();
+
+    CGsKeymap m_mainGrid;
+    CGsKeymap m_secondGrid;
+    int m_selectedItem = 0;    ///< The team's position in its area.
+    bool m_slideLock = false;  ///< A pre-match screen is sliding, and takes no input.
+    int m_nKey = 0;            ///< Of this tick; 0 when there is none, or once it is used.
+    int m_keypadCounter = 0;   ///< Progress through the options screen's key sequence.
+
+private:
+    std::array<int, 4> m_chartValues{};
+    std::vector<Pixel16> m_capturedScreen;
+    CBBGFillPolygon m_polygon;
+};
