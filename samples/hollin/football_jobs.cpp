@@ -1,13 +1,16 @@
 #include "samples/hollin/football_jobs.h"
 
 #include "samples/hollin/fonts/fonts.h"
+#include "samples/hollin/footballers/clips.h"
 #include "samples/hollin/sprites/layout_packages.h"
 #include "samples/hollin/tables/table_builder.h"
+#include "samples/hollin/teams/teams.h"
 
 namespace samples {
 
 std::vector<Job> footballJobs() {
-    return {buildLatinFont, buildHangulFont, buildCsvTables, buildLayoutPackages};
+    return {buildLatinFont, buildHangulFont,    buildCsvTables,   buildLayoutPackages,
+            buildTeamTable, buildKitClashTable, buildPlayerTable, buildFootballerAnimations};
 }
 
 }  // namespace samples

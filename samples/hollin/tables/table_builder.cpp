@@ -112,6 +112,10 @@ std::vector<std::string> stringsOf(const Csv& csv) {
     return strings;
 }
 
+Csv readCsv(const Folders& folders, const std::string& name) {
+    return Csv(name, folders.readSource(name));
+}
+
 void writeTypedTable(const Folders& folders, const std::string& name, formats::TypedTable table) {
     blaming(name, [&] {
         for (std::vector<formats::Cell>& row : table.rows) {

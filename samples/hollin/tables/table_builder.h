@@ -19,6 +19,9 @@
 
 namespace samples {
 
+/// `name` is a path among the game's sources.
+Csv readCsv(const Folders& folders, const std::string& name);
+
 /// Their texts are still in UTF-8.
 formats::TypedTable typedTableOf(const Csv& csv);
 std::vector<std::string> stringsOf(const Csv& csv);
