@@ -5,7 +5,7 @@
 #include <string_view>
 
 struct PhoneQuirks {
-    bool limitedPlayer = false;  ///< Noted, but nothing needs to act on it.
+    bool limitedPlayer = false;  ///< It cannot vibrate while it plays several channels.
     bool stopBeforeReserve = false;
     bool keepClipOnSuspend = false;
     bool destroyClipOnSuspend = false;

@@ -4,10 +4,7 @@
 
 namespace {
 
-/// The source whose mute state silences the handset's key tones.
-constexpr int kKeyToneSource = 3;
 constexpr int kLeastAudibleVolume = 40;
-constexpr int kRequestedVibrationMs = 100;
 constexpr int kClipNameSize = 64;
 
 }  // namespace
@@ -168,6 +165,5 @@ bool CGsSound::PlaySound(int id, int volume, bool loop) {
 }
 
 bool CGsSound::IsPlaying() const {
-    const int state = m_clip.state();
-    return state != CLIP_STATE_IDLE && state != CLIP_STATE_ENDED && state != CLIP_STATE_STOPPED;
+    return m_clip.IsPlaying();
 }

@@ -51,8 +51,8 @@ bool CGsSoundClip::LoadData(const char* name, EnumGsClipType type) {
     return hasData();
 }
 
-bool CGsSoundClip::Play(int volume, bool loop) {
-    m_clip = MC_mdaClipCreate(clipTypeName(m_type), m_size, ClipCB);
+bool CGsSoundClip::Play(int volume, bool loop, MC_MdaClipCallback report) {
+    m_clip = MC_mdaClipCreate(clipTypeName(m_type), m_size, report);
     MC_mdaClipPutData(m_clip, m_data.get(), m_size);
     SetVolume(volume);
     m_looping = loop;

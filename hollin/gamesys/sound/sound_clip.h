@@ -33,6 +33,9 @@ enum ClipState : int {
 };
 
 inline constexpr int kMaxVolume = 100;
+/// The source whose mute state silences the handset's key tones.
+inline constexpr int kKeyToneSource = 3;
+inline constexpr int kRequestedVibrationMs = 100;
 
 /// The name by which the handset knows the format.
 const char* clipTypeName(EnumGsClipType type);
@@ -49,7 +52,7 @@ public:
 
     /// Fails while the handset has a clip of ours.
     bool LoadData(const char* name, EnumGsClipType type);
-    bool Play(int volume, bool loop);
+    bool Play(int volume, bool loop, MC_MdaClipCallback report = ClipCB);
     /// Without a handset clip, this frees the data.
     void Stop();
     void Destroy();
@@ -61,6 +64,11 @@ public:
 
     bool hasData() const { return m_data != nullptr; }
     bool hasHandsetClip() const { return m_clip != nullptr; }
+    bool holds(const __MC_MdaClip* clip) const { return clip != nullptr && m_clip == clip; }
+    bool IsPlaying() const {
+        return m_state != CLIP_STATE_IDLE && m_state != CLIP_STATE_ENDED &&
+               m_state != CLIP_STATE_STOPPED;
+    }
     bool isLooping() const { return m_looping; }
     int state() const { return m_state; }
 
