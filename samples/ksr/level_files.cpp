@@ -2,8 +2,13 @@
 
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 
 #include "ksr/engine/foundation/md5.h"
+#include "ksr/game/shell/catalogue/boxes.h"
+#include "samples/ksr/levels/box_file.h"
+#include "samples/ksr/levels/level_xml.h"
+#include "samples/ksr/levels/solution_script.h"
 
 namespace samples {
 namespace {
@@ -22,17 +27,29 @@ std::string digestOf(const std::string& text) {
     return digits.str();
 }
 
+std::vector<LevelDesign> levelsOfBox(const Folders& folders, int box) {
+    const std::string source = "levels/box_" + std::to_string(box + 1) + ".layout";
+    std::vector<LevelDesign> levels = readBox(source, folders.readSource(source));
+    if (levels.size() != kLevelsPerBox) {
+        throw std::runtime_error(source + " lists " + std::to_string(levels.size()) +
+                                 " levels, but a box holds " + std::to_string(kLevelsPerBox));
+    }
+    return levels;
+}
+
 }  // namespace
 
-void writeLevels(const Folders& folders, const LevelTexts& levels) {
+void writeLevels(const Folders& folders) {
     std::string table;
     for (int box = 0; box < kBoxCount; ++box) {
+        const std::vector<LevelDesign> levels = levelsOfBox(folders, box);
         for (int level = 0; level < kLevelsPerBox; ++level) {
-            const std::string& text = levels[levelIndex(box, level)];
-            if (!text.empty()) {
-                folders.writeData(levelFileName(box, level), text);
-            }
-            table += "U\"" + digestOf(text) + "\",\n";
+            const std::filesystem::path file = levelFileName(box, level);
+            const std::string xml = levelXmlOf(levels[level]);
+            folders.writeData(file, xml);
+            folders.writeData("solutions/" + file.stem().string() + ".script",
+                              solutionScriptOf(levels[level]));
+            table += "U\"" + digestOf(xml) + "\",\n";
         }
     }
     folders.writeTable("ksr/level_digests.inc", table);

@@ -1,17 +1,11 @@
-// Writes the level files, and the table of their digests that the library compiles in.
 #pragma once
 
-#include <array>
-#include <string>
-
-#include "ksr/game/shell/catalogue/boxes.h"
 #include "samples/toolkit/folders.h"
 
 namespace samples {
 
-/// Each level's XML, by `levelIndex`. An empty text gets no file.
-using LevelTexts = std::array<std::string, kLevelCount>;
-
-void writeLevels(const Folders& folders, const LevelTexts& levels);
+/// From the boxes in levels/: each level's file, its solution as "solutions/1_1.script" and so on,
+/// and the table of the files' digests that the library compiles in.
+void writeLevels(const Folders& folders);
 
 }  // namespace samples

@@ -8,7 +8,7 @@ namespace samples {
 std::vector<Job> puzzleJobs() {
     return {
         [](const Folders& folders) { writePictures(folders, {}); },
-        [](const Folders& folders) { writeLevels(folders, {}); },
+        writeLevels,
     };
 }
 
