@@ -1,20 +1,16 @@
 #include "tests/support/ksr/blank_game.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/game/shell/app/ksr_app.h"
+#include "ksr/game/shell/catalogue/boxes.h"
 #include "ksr/game/shell/catalogue/catalogue.h"
 #include "ksr/game/shell/catalogue/ksr_resource_mgr.h"
-#include "ksr/game/shell/level_screen/game_controller.h"
-#include "ksr/game/shell/menu/menu_controller.h"
 #include "tests/support/ksr/scene_stage.h"
 
 namespace support {
 namespace {
-
-constexpr int kPatienceMilliseconds = 10000;
 
 constexpr const char* kLevel = R"(<map><layer>
     <map width="320" height="480"/><gameDesign ropePhysicsSpeed="1"/>
@@ -71,7 +67,7 @@ std::string numberedStrings() {
 
 }  // namespace
 
-BlankGame::BlankGame() : PuzzleShell(blankHooks()) {
+BlankGame::BlankGame() : PuzzleGame(blankHooks()) {
     currentGame = this;
     dataFolders.clear();
     setFile(resourceCatalogue()[STRINGS_MENU].file, numberedStrings());
@@ -80,35 +76,6 @@ BlankGame::BlankGame() : PuzzleShell(blankHooks()) {
             setFile(levelFileName(box, level), kLevel);
         }
     }
-}
-
-void BlankGame::runUntilScreen(RootChild screen) {
-    const auto isUp = [screen] {
-        return root().activeChildId == screen && !root().isTransitionRunning();
-    };
-    if (!runUntil(isUp, kPatienceMilliseconds)) {
-        throw std::runtime_error("waited for screen " + std::to_string(screen) + ", but found " +
-                                 std::to_string(root().activeChildId));
-    }
-}
-
-void BlankGame::launch() {
-    start();
-    runUntilScreen(CHILD_MENU);
-}
-
-void BlankGame::enterLevel(int box, int level) {
-    menuScreen().onButtonPressed(MENU_BUTTON_BOX_FIRST + box);
-    menuScreen().onButtonPressed(MENU_BUTTON_LEVEL_FIRST + level);
-    runUntilScreen(CHILD_GAME);
-}
-
-MenuController& BlankGame::menuScreen() {
-    return *static_cast<MenuController*>(root().getChild(CHILD_MENU));
-}
-
-GameController& BlankGame::levelScreen() {
-    return *static_cast<GameController*>(root().getChild(CHILD_GAME));
 }
 
 }  // namespace support

@@ -4,14 +4,11 @@
 // each level is a candy that hangs on a rope above the creature.
 #pragma once
 
-#include "ksr/game/shell/app/ksr_root_controller.h"
-#include "tests/support/ksr/puzzle_shell.h"
-
-class GameController;
+#include "tests/support/ksr/puzzle_game.h"
 
 namespace support {
 
-class BlankGame : public PuzzleShell {
+class BlankGame : public PuzzleGame {
 public:
     static constexpr float kQuadSide = 32;
     /// Quad n of every picture has n times this offset.
@@ -19,17 +16,6 @@ public:
     static constexpr Vector kRopeMiddle{160, 100};
 
     BlankGame();
-
-    // These throw when the screen does not come up.
-    void runUntilScreen(RootChild screen);
-    /// Starts the library and waits for the main menu.
-    void launch();
-    /// From any menu view, by the buttons of the box and the level.
-    void enterLevel(int box, int level);
-
-    static KSRRootController& root() { return *KSRRootController::shared(); }
-    static MenuController& menuScreen();
-    static GameController& levelScreen();
 
     /// Pictures that fail to load, by catalogue row.
     std::vector<int> missingPictures;
