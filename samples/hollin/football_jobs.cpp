@@ -1,7 +1,8 @@
 #include "samples/hollin/football_jobs.h"
 
 #include "samples/hollin/fonts/fonts.h"
-#include "samples/hollin/footballers/clips.h"
+#include "samples/hollin/footballers/footballers.h"
+#include "samples/hollin/sounds/sounds.h"
 #include "samples/hollin/sprites/layout_packages.h"
 #include "samples/hollin/tables/table_builder.h"
 #include "samples/hollin/teams/teams.h"
@@ -10,7 +11,8 @@ namespace samples {
 
 std::vector<Job> footballJobs() {
     return {buildLatinFont, buildHangulFont,    buildCsvTables,   buildLayoutPackages,
-            buildTeamTable, buildKitClashTable, buildPlayerTable, buildFootballerAnimations};
+            buildTeamTable, buildKitClashTable, buildPlayerTable, buildFootballers,
+            buildFlags,     buildKitPictures,   buildPictureFont, buildFootballSounds};
 }
 
 }  // namespace samples

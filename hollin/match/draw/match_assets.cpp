@@ -1,12 +1,10 @@
 #include "hollin/match/draw/match_assets.h"
 
+#include "hollin/gamesys/data/team_pictures.h"
 #include "hollin/gfx/image/pzx_bitmap.h"
 #include "hollin/gfx/package/loaders.h"
 
 namespace {
-
-/// The large flags follow the small ones.
-constexpr int kFirstLargeFlag = 106;
 
 Ref<CGxPZxFrame> loadFlag(int frame) {
     return Ref<CGxPZxFrame>::Adopt(
@@ -120,8 +118,8 @@ void TeamFlags::load(PerTeam<int> teamRows) {
     for (int team = 0; team < kTeamCount; ++team) {
         const int row = teamRows[team];
         const bool shared = team == kOpponentTeam && row == teamRows[kUserTeam];
-        m_flags[team] =
-            shared ? m_flags[kUserTeam] : Pair{loadFlag(row), loadFlag(row + kFirstLargeFlag)};
+        m_flags[team] = shared ? m_flags[kUserTeam]
+                               : Pair{loadFlag(row), loadFlag(row + FRAME_FIRST_LARGE_FLAG)};
     }
 }
 

@@ -8,5 +8,7 @@ namespace samples {
 void buildLatinFont(const Folders& folders);
 /// 9 x 11 pixels, from the shapes in hangul_jamo.layout.
 void buildHangulFont(const Folders& folders);
+/// "raceFont.pzx", from the shapes in small_glyphs.layout.
+void buildPictureFont(const Folders& folders);
 
 }  // namespace samples

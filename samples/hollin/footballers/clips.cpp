@@ -84,9 +84,4 @@ Clips readClips(const Folders& folders) {
     return clips;
 }
 
-void buildFootballerAnimations(const Folders& folders) {
-    folders.writeData("player.pza",
-                      formats::writeStandAlone(formats::writePza(readClips(folders).animations)));
-}
-
 }  // namespace samples

@@ -27,6 +27,4 @@ struct Clips {
 /// From the last column of the motion table.
 Clips readClips(const Folders& folders);
 
-void buildFootballerAnimations(const Folders& folders);
-
 }  // namespace samples

@@ -29,4 +29,9 @@ Color kitColour(int number) {
     return kKitColours.at(number - 1).colour;
 }
 
+Color trimFor(Color shirt) {
+    const bool isLight = shirt.g > 0.7;
+    return isLight ? rgb(0x28345C) : rgb(0xF4F4F0);
+}
+
 }  // namespace samples

@@ -19,5 +19,7 @@ extern const std::array<KitColour, 11> kKitColours;
 /// From 1; 0 for a name that is not there.
 int kitColourNumber(const std::string& name);
 Color kitColour(int number);
+/// For the collar and cuffs of a shirt.
+Color trimFor(Color shirt);
 
 }  // namespace samples

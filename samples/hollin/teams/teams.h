@@ -31,5 +31,7 @@ std::vector<Team> readTeams(const Folders& folders);
 void buildTeamTable(const Folders& folders);
 void buildKitClashTable(const Folders& folders);
 void buildPlayerTable(const Folders& folders);
+void buildFlags(const Folders& folders);
+void buildKitPictures(const Folders& folders);
 
 }  // namespace samples
