@@ -1,5 +1,6 @@
 #include "samples/hollin/football_jobs.h"
 
+#include "samples/hollin/art/match/emitters.h"
 #include "samples/hollin/fonts/fonts.h"
 #include "samples/hollin/footballers/footballers.h"
 #include "samples/hollin/sounds/sounds.h"
@@ -10,9 +11,10 @@
 namespace samples {
 
 std::vector<Job> footballJobs() {
-    return {buildLatinFont, buildHangulFont,    buildCsvTables,   buildLayoutPackages,
-            buildTeamTable, buildKitClashTable, buildPlayerTable, buildFootballers,
-            buildFlags,     buildKitPictures,   buildPictureFont, buildFootballSounds};
+    return {buildLatinFont,     buildHangulFont, buildCsvTables,     buildLayoutPackages,
+            buildEmitters,      buildTeamTable,  buildKitClashTable, buildPlayerTable,
+            buildFootballers,   buildFlags,      buildKitPictures,   buildPictureFont,
+            buildFootballSounds};
 }
 
 }  // namespace samples

@@ -2,8 +2,13 @@
 #pragma once
 
 // "ground.pzx"
-enum GroundImage : int { GROUND_IMAGE_GRASS = 0 };
-enum GroundFrame : int { GROUND_PLAYER_SHADOW = 0, GROUND_BALL_SHADOW = 1 };
+enum GroundImage : int {
+    GROUND_IMAGE_GRASS = 0,
+};
+enum GroundFrame : int {
+    GROUND_PLAYER_SHADOW = 0,
+    GROUND_BALL_SHADOW = 1,
+};
 
 // "gameui.pzx"
 enum GameUiImage : int {
@@ -137,11 +142,19 @@ enum TutorialImage : int {
     CORNER_BOTTOM_LEFT = 2,
     CORNER_BOTTOM_RIGHT = 3,
 };
-enum TutorialFrame : int { TUTORIAL_PANEL = 0 };
-enum TutorialAnimation : int { COACH_TALKING = 0, COACH_WORRIED = 1, COACH_PLEASED = 2 };
+enum TutorialFrame : int {
+    TUTORIAL_PANEL = 0,
+};
+enum TutorialAnimation : int {
+    COACH_TALKING = 0,
+    COACH_WORRIED = 1,
+    COACH_PLEASED = 2,
+};
 
 // "herocutin.pzx" has an animation for each ace.
-enum CutInFrame : int { CUT_IN_BORDER = 32 };
+enum CutInFrame : int {
+    CUT_IN_BORDER = 32,
+};
 
 // "number.pzx" has ten images to a set.
 enum DigitSet : int {
