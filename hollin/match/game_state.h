@@ -48,6 +48,10 @@ public:
     }
     /// The team whose goal is on the left of the screen.
     int leftTeam() const { return m_clock.period & 1; }
+    /// The team whose goal is on that side of the centre line.
+    int defendersOfEnd(int x) const { return x > 0 ? otherTeam(leftTeam()) : leftTeam(); }
+    /// Negative when the user's team is behind.
+    int userLead() const { return m_records[kUserTeam].goals - m_records[kOpponentTeam].goals; }
 
     // Life cycle (flow/).
     int Initialize() override;
@@ -65,7 +69,12 @@ public:
     void FreePlayer() {}
     void ExceptionExLoop() {}
     void UpdateTeamInfo(CScPlayerImg* images, CScTeam* team0, CScTeam* team1);
+    /// The same, for this match. The sprite set must load again before it draws a new look.
+    void refreshPlayerLooks();
+    /// The value's place in the list, to which it is added if need be; 0 when the list is full.
     static int CheckIdxColl(uint8_t* list, int value, uint8_t* count);
+    /// Takes over the direction-hold option, and works out everybody's abilities.
+    void refreshOptionsAndAbilities();
     void DoPlay();
     void PlayBackSound();
     void SetBallEff(eBallEffect effect, int frames);
@@ -77,6 +86,8 @@ public:
     /// The application has lost the screen: opens the pause menu where the stage allows it.
     void Interrupt() override;
     void ResetTouchInput() override;
+    /// In the tutorial and the shoot-out the pause menu has no line-up and no strategy.
+    bool hasShortPauseMenu() const;
     int Update_Main();
     int KeyProc_Main();
     void OnKeyPress(int key) override;
@@ -109,6 +120,7 @@ public:
 
     // Fouls and records (rules/).
     void FoulCheck(int team, int slot, int victim, int force);
+    int possessionPercent(int team) const;
     void SetTouchLog(int team, int slot, bool clean);
     void RecGoal(int team, int slot);
     void RecShoot(int team, int slot);

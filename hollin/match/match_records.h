@@ -137,10 +137,14 @@ struct MatchInput {
 
 /// What the user has asked of his footballer.
 struct UserControl {
+    /// Where `actionTimer` starts for each key. Both run out after the same time.
+    static constexpr int kShotTimer = 130;
+    static constexpr int kPassTimer = 30;
+
     int player = kNobody;  ///< A slot of team 0.
-    int actionTimer = 0;   ///< Counts down from 130 after the shot key, from 30 after the pass key.
-    int charge = 0;        ///< 0 to 7.
-    int chargeCopy = 0;    ///< The charge when the kick began; the computer's passes set it too.
+    int actionTimer = 0;
+    int charge = 0;      ///< 0 to 7.
+    int chargeCopy = 0;  ///< The charge when the kick began; the computer's passes set it too.
     bool chargeAllowed = false;
     eSprintLatch sprintLatch = SPRINT_UNLATCHED;
     int aim = kNoHeading;      ///< Of a set piece, or of a pass played while turning.
@@ -242,7 +246,8 @@ struct BallEffect {
 struct CutIn {
     static constexpr int kFrames = 12;
     /// Unlike a player number, this counts 12 to a team.
-    static constexpr int number(int team, int slot) { return team * 12 + slot; }
+    static constexpr int kTeamStride = 12;
+    static constexpr int number(int team, int slot) { return team * kTeamStride + slot; }
 
     int player = 0;
     int animation = 0;
@@ -308,6 +313,8 @@ struct Substitutions {
 };
 
 struct Camera {
+    static constexpr int kShakeFrames = 12;
+
     ScP2D centre;  ///< Pixels of the pitch drawing.
     ScP2D origin;  ///< Where the centre spot is on the screen.
     int shotShake = 0;

@@ -1,7 +1,11 @@
 #include "hollin/gamesys/app/top_states.h"
 
+#include "hollin/match/game_state.h"
+
 std::unique_ptr<CGsState> createTopState(TopState state) {
     switch (state) {
+        case TOP_STATE_MATCH:
+            return std::make_unique<CScGameState>();
         default:
             return nullptr;
     }

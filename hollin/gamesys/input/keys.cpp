@@ -107,14 +107,18 @@ void CGsInputKey::SetReleaseKey(bool now) {
     m_pressTime = 0;
 }
 
-void CGsInputKey::Update() {
-    if (m_state == KEY_STATE_PRESSED) {
-        m_state = KEY_STATE_HELD;
-    }
+void CGsInputKey::forgetDoublePress() {
     if (m_doublePress) {
         m_lastPressTime = 0;
         m_doublePress = false;
     }
+}
+
+void CGsInputKey::Update() {
+    if (m_state == KEY_STATE_PRESSED) {
+        m_state = KEY_STATE_HELD;
+    }
+    forgetDoublePress();
     m_pressPending = false;
     if (m_releasePending) {
         m_releasePending = false;

@@ -78,7 +78,8 @@ public:
     /// The low bits of the clock at the press; 0 after its release.
     uint32_t pressTime() const { return m_pressTime; }
     bool isDoublePress() const { return m_doublePress; }
-    void clearDoublePress() { m_doublePress = false; }
+    /// The next press will not count as a double one either.
+    void forgetDoublePress();
 
     static inline bool m_bInvertEmulKeypad = false;
 

@@ -24,16 +24,6 @@ void startWeather(int condition) {
     }
 }
 
-int countAheadOfBall(CScGameState& match, int team) {
-    const int sign = DirF[match.team(match.ball().holderTeam).side];
-    int count = 0;
-    for (int slot = 0; slot < kPlayersOnPitch; ++slot) {
-        const CScPlayer& player = match.player(team, slot);
-        count += !player.sentOff && sign * (match.ball().position.x - player.position.x) > 0;
-    }
-    return count;
-}
-
 StepView lookAround(CScGameState& match) {
     const CScBall& ball = match.ball();
     StepView view;
@@ -123,6 +113,16 @@ bool chooseMovement(const Actor& actor, const StepView& view) {
 }
 
 }  // namespace
+
+int countAheadOfBall(CScGameState& match, int team) {
+    const int sign = DirF[match.team(match.ball().holderTeam).side];
+    int count = 0;
+    for (int slot = 0; slot < kPlayersOnPitch; ++slot) {
+        const CScPlayer& player = match.player(team, slot);
+        count += !player.sentOff && sign * (match.ball().position.x - player.position.x) > 0;
+    }
+    return count;
+}
 
 int CScGameState::drawThrowInReceiver(ScP3D& point) {
     const int heading =

@@ -3,6 +3,9 @@
 
 #include "hollin/match/players/actor.h"
 
+/// At a penalty the field players stay nearer to the centre line than this.
+inline constexpr int kPenaltyWaitingX = 13280;
+
 /// What all footballers see at the start of a step.
 struct StepView {
     ScP3D ballAhead;   ///< A few steps from now.
@@ -27,3 +30,5 @@ void decideMovement(const Actor& actor, const StepView& view);
 bool tryJumpingHeader(const Actor& actor, const StepView& view, int busy);
 void decideBallAction(const Actor& actor, StepView& view);
 void keepDistanceFromSetPiece(const Actor& actor);
+/// How many of a team are between the ball and the goal that its holder attacks.
+int countAheadOfBall(CScGameState& match, int team);

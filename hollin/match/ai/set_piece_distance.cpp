@@ -5,8 +5,6 @@
 namespace {
 
 constexpr int kBusySteps = 6;
-/// At a penalty the field players stay nearer to the centre line than this.
-constexpr int kPenaltyWaitingX = 13280;
 
 /// In pixels from the spot.
 int respectedDistance(const Actor& actor) {

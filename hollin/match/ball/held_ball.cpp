@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kShakeFrames = 12;
 constexpr int kHighStart = pixels(55);
 
 struct SpecialShot {
@@ -109,14 +108,14 @@ void CScGameState::BallMoveHero1(int team, int slot) {
     const Actor shooter(*this, team, slot);
     SetReleaseCatch(team, slot);
     fire(shooter, kCannon, scatteredAim(shooter, 5));
-    m_camera.shotShake = kShakeFrames;
+    m_camera.shotShake = Camera::kShakeFrames;
 }
 
 void CScGameState::BallMoveHero2(int team, int slot) {
     const Actor shooter(*this, team, slot);
     SetReleaseCatch(team, slot);
     fire(shooter, kPhantom, scatteredAim(shooter, 7));
-    m_camera.shotShake = kShakeFrames;
+    m_camera.shotShake = Camera::kShakeFrames;
     for (auto& decoy : m_phantomBalls) {
         decoy = std::make_unique<CScBall>();
         decoy->position = ball().position;
@@ -141,5 +140,5 @@ void CScGameState::BallMoveHero4(int team, int slot) {
     const int towardsGoal = GetAngleRange3D(shooter.me.position, shooter.forward(900));
     shooter.me.position += GetMovePos(Mod(towardsGoal + 15 + Random(31), 360), pixels(100));
     fire(shooter, kDash, scatteredAim(shooter, 7));
-    m_camera.shotShake = kShakeFrames;
+    m_camera.shotShake = Camera::kShakeFrames;
 }

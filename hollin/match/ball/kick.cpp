@@ -35,7 +35,7 @@ void foreseeShot(CScGameState& match) {
             return;
         }
     }
-    const int defenders = ahead.position.x > 0 ? otherTeam(match.leftTeam()) : match.leftTeam();
+    const int defenders = match.defendersOfEnd(ahead.position.x);
     match.m_shot.target = ahead.position;
     match.m_shot.intercept = closest[defenders].point;
     match.m_shot.interceptCountdown = closest[defenders].steps;

@@ -120,7 +120,7 @@ void drawPauseMenu(CScGameState& match) {
     const int item = match.m_stage.cursor;
     int panel = PAUSE_FULL_MENU;
     int highlight = PAUSE_FULL_MENU + 1 + item;
-    if (match.m_gameType == GAME_TUTORIAL || match.m_shootOut.underWay()) {
+    if (match.hasShortPauseMenu()) {
         panel = PAUSE_SHORT_MENU;
         highlight = PAUSE_SHORT_MENU + 1 + item;
     } else if (match.isMyLeague() || match.m_gameType == GAME_MISSION) {

@@ -93,10 +93,6 @@ void drawFigures(const FigureLayout& layout, int leftValue, int rightValue) {
     draw(screenWidth() - margin + layout.rightX, rightValue);
 }
 
-int possessionShare(int own, int other) {
-    return own + other == 0 ? 50 : (200 * own / (own + other) + 1) / 2;
-}
-
 }  // namespace
 
 void drawGoalCelebration(CScGameState& match) {
@@ -189,7 +185,7 @@ void drawStatistics(CScGameState& match) {
     const TeamRecord& rightRecord = match.m_records[right];
     drawGoals(leftRecord.goals, leftEdge + 78, 88);
     drawGoals(rightRecord.goals, rightEdge - 72, 88);
-    const int leftShare = possessionShare(leftRecord.possession, rightRecord.possession);
+    const int leftShare = match.possessionPercent(match.leftTeam());
     drawFigures(kPossessionFigure, leftShare, 100 - leftShare);
     for (const auto& [count, layout] : kCountedFigures) {
         drawFigures(layout, leftRecord.*count, rightRecord.*count);

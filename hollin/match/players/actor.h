@@ -51,6 +51,7 @@ struct Actor {
         const int line = match.m_offside.line[otherTeam(team)];
         return side() == 1 ? me.position.x > line : me.position.x <= line;
     }
+    bool isFreeToAct() const { return images.isInterruptible(me.motion) && me.position.z == 0; }
     int distanceToBall() const { return GetRange3D(me.position, ball.position); }
     ePosAreaType zoneOf(ScP3D point) const { return CScGameState::GetPosArea(point, side() != 0); }
 
@@ -81,6 +82,11 @@ struct Actor {
     }
     void kick(int heading, int power, int lift = 0, int spin = 0) const {
         match.Force(team, slot, heading, power, lift, spin);
+    }
+    /// A step of a stoppage, in which he may also leave the pitch.
+    void moveWithoutBall() const {
+        me.Update(&images, &ball, false, false, false);
+        me.Next(&images);
     }
     void logTouch(bool clean) const { match.SetTouchLog(team, slot, clean); }
     void stickBall(int heightInPixels) const { match.StickBall(team, slot, heightInPixels); }

@@ -39,6 +39,10 @@ public:
 
     /// Digits that are no formation of ten field players give 4-4-2.
     void SetFormation(int defenders, int midfielders, int forwards, int fourth);
+    void SetFormation(const FormationDigits& digits) {
+        SetFormation(digits[DIGIT_DEFENDERS], digits[DIGIT_MIDFIELDERS], digits[DIGIT_FORWARDS],
+                     digits[DIGIT_EXTRA]);
+    }
     void InitPosition(bool kickOff);
     /// Stands `count` footballers in a row across the pitch. The lengths are in thousandths.
     void DivisionFormation(int first, int xPermille, int spread, int count);
