@@ -19,7 +19,7 @@ struct SheetQuad {
     int offsetY = 0;
 };
 
-/// The distances are in logical units at either resolution.
+/// The gaps and the width are in texels; the library converts those of a twin.
 struct FontLayout {
     std::string characters;  ///< UTF-8, one for each quad.
     int characterGap = 0;
