@@ -50,6 +50,8 @@ struct SeasonDirector {
     /// What one training of level 0 to 3 does to morale and to teamwork. Both are random.
     int GetTranningFighting(int level) const;
     int GetTranningTeamWork(int level) const;
+    /// What the current run of wins or losses does to morale after a match.
+    int streakMoraleBonus() const;
     /// Whether the goal of the year before `year` was met.
     bool bSubJectSuccess() const;
     /// Counts the match that has just ended and opens the next matchday.

@@ -144,3 +144,14 @@ void SeasonDirector::SetNextRace() {
     ailmentRuns.countMatch(season().ailments);
     actionAvailable = 1;
 }
+
+int SeasonDirector::streakMoraleBonus() const {
+    // By the length of the run; the last entry also stands for longer ones.
+    constexpr std::array<int, 10> kForWins = {0, 0, 0, 2, 2, 2, 3, 3, 3, 4};
+    constexpr std::array<int, 10> kForLosses = {0, 0, -2, -3, -3, -3, -4, -4, -4, -5};
+    const auto bonusOf = [](const auto& table, size_t run) {
+        return table[std::min(run, table.size() - 1)];
+    };
+    const int forWins = bonusOf(kForWins, winsInARow);
+    return forWins != 0 ? forWins : bonusOf(kForLosses, lossesInARow);
+}

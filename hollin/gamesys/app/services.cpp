@@ -12,6 +12,10 @@
 #include "hollin/match/draw/graphics_setup.h"
 #include "hollin/match/draw/player_images.h"
 #include "hollin/match/settings/match_settings.h"
+#include "hollin/menu/prematch/common_ui.h"
+#include "hollin/menu/ui/menu_toolkit.h"
+#include "hollin/menu/ui/message_box.h"
+#include "hollin/menu/ui/transitions.h"
 #include "hollin/platform/jni/java_bridge.h"
 
 namespace {
@@ -44,7 +48,11 @@ GameServices::GameServices() {
     m_keys = std::make_unique<CGsInputKey>(false);
     m_protocol = std::make_unique<CScProtocol>();
     m_resources = std::make_unique<CScResMgr>();
+    m_commonUi = std::make_unique<CScCommonUI>();
+    m_menuToolkit = std::make_unique<CScMenuUtility>();
+    m_transitions = std::make_unique<CScreenMng>();
     m_saves = std::make_unique<CScSaveMgr>();
+    m_messageBoxes = std::make_unique<CScPopUp>();
     m_matchSettings = std::make_unique<CScGameingSetting>();
     m_playerImages = std::make_unique<CScPlayerImg>();
     m_touch = std::make_unique<CBBGTouchMgr>();
@@ -60,7 +68,11 @@ GameServices::~GameServices() {
     m_graphics.reset();
     m_protocol.reset();
     m_resources.reset();
+    m_commonUi.reset();
+    m_menuToolkit.reset();
+    m_transitions.reset();
     m_saves.reset();
+    m_messageBoxes.reset();
     m_matchSettings.reset();
     m_touch.reset();
     m_playerImages.reset();

@@ -7,11 +7,15 @@ class CGsAutomata;
 class CGsInputKey;
 class CGsSound;
 class CScGameingSetting;
+class CScCommonUI;
 class CScGrp;
+class CScMenuUtility;
+class CScPopUp;
 class CScPlayerImg;
 class CScProtocol;
 class CScResMgr;
 class CScSaveMgr;
+class CScreenMng;
 
 /// Owns the game's shared services, which everybody else reaches as singletons. Creating it needs
 /// the main screen record; deleting it leaves nothing of the run behind.
@@ -36,7 +40,11 @@ private:
     std::unique_ptr<CGsInputKey> m_keys;
     std::unique_ptr<CScProtocol> m_protocol;
     std::unique_ptr<CScResMgr> m_resources;
+    std::unique_ptr<CScCommonUI> m_commonUi;
+    std::unique_ptr<CScMenuUtility> m_menuToolkit;
+    std::unique_ptr<CScreenMng> m_transitions;
     std::unique_ptr<CScSaveMgr> m_saves;
+    std::unique_ptr<CScPopUp> m_messageBoxes;
     std::unique_ptr<CScGameingSetting> m_matchSettings;
     std::unique_ptr<CScPlayerImg> m_playerImages;
     std::unique_ptr<CBBGTouchMgr> m_touch;

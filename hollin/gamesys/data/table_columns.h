@@ -16,6 +16,7 @@ enum ItemColumn : int {
     ITEM_COLUMN_DESCRIPTION = 7,
     ITEM_COLUMN_LOCKED_TEXT = 8,
     ITEM_COLUMN_G_PRICE = 9,
+    ITEM_COLUMN_CAPTION = 11,  ///< What a result box says when the item has helped.
 };
 
 enum SuperShotColumn : int {

@@ -7,6 +7,7 @@
 #include "hollin/gamesys/draw/color.h"
 #include "hollin/gamesys/input/keys.h"
 #include "hollin/gamesys/singleton.h"
+#include "hollin/gamesys/text/markup_text.h"
 #include "hollin/menu/layout/box_layout.h"
 #include "hollin/menu/ui/menu_content.h"
 #include "hollin/menu/ui/menu_geometry.h"
@@ -52,6 +53,7 @@ public:
     /// Once a frame.
     void NextVibe();
     void VibeButton(int* x, int* y);
+    TGXRECT shaken(TGXRECT rect);
     /// Shakes only the first rectangle of each input step.
     TGXRECT VibeButton(TGXRECT rect);
 
@@ -67,6 +69,7 @@ public:
     static void DrawBoldWordRight(int number, TGXRECT rect, uint32_t colour,
                                   const char* suffix = nullptr);
     static void DrawBoldWordCenterBBF(const char* markup, TGXRECT rect, uint32_t colour);
+    static tagGsBBFDrawInfo measureMarkup(const char* markup, int width);
     /// From the rectangle's corner.
     static void drawMarkup(const char* markup, TGXRECT rect, uint32_t colour);
     /// Centred when it fits, and otherwise passing through the rectangle once in `period` ticks.

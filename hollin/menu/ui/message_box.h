@@ -19,6 +19,7 @@
 #include "hollin/platform/runtime/geometry.h"
 
 class MenuLayout;
+struct ButtonPair;
 
 enum BoxLayer : int {
     BOX_LAYER_FIRST = 0,
@@ -87,9 +88,14 @@ public:
     static void PLAYER_UP_STRING_MAKER(std::string& out, int row);
 
 private:
+    /// The draws in which the box grows, and takes no keys.
+    static constexpr int kOpeningDraws = 3;
+
+    bool hasTwoButtons() const;
     void mountChoices();
     void placeTextBox(const char* text);
-    void placePicture();
+    /// False for a kind that has no picture.
+    bool placePicture();
     void prepareKind();
     void prepareTextEntry();
     void showNotice(int index);
@@ -107,17 +113,21 @@ private:
     void drawKind();
     void drawTextPanel(int extraHeight = 0) const;
     void drawOkButton() const;
-    void drawTwoButtons();
+    void drawTwoButtons(const ButtonPair& look);
+    void drawButton(const ButtonPair& look, int choice, TGXRECT place) const;
     void drawItemChoice();
+    void drawMissionRetry();
     void drawRankingEntry();
     void drawNameEntry() const;
     void drawNotice() const;
     void drawNetWait() const;
-    void drawMissionRetry();
     void drawSkillList();
+    void drawSkill(TGXRECT place, int skill) const;
     void drawPlayerUpgrade();
     void drawPicture();
-    /// Makes the first touch boxes of the layout stand for the choices.
+    /// Lets the item areas that are registered next stand for the choices.
+    void mountTouch();
+    /// Makes the first touch boxes of the layout those areas.
     void offerChoices(const MenuLayout& layout, int count);
 
     BoxLayer m_layer = BOX_LAYER_FIRST;
@@ -126,7 +136,6 @@ private:
     std::string m_text;
     int m_openCounter = 0;  ///< Draws since the opening.
     int m_result = 0;
-    int m_textBoxHeight = 0;
     TGXPOINT m_textCorner;  ///< Centre-relative. The text reaches as far to the right.
     int m_kind = MSGBOX_OK;
     TGXRECT m_rect;
