@@ -20,6 +20,8 @@ inline constexpr char kDramaticFile[] = "SC_dramatic.dat";
 inline constexpr char kNetworkFile[] = "SC_network.dat";
 inline constexpr char kNoBackUpFile[] = "SC_NoBackUp.dat";
 inline constexpr char kEditedNamesFile[] = "SC_Edit.dat";
+/// All of the above in one, on its way to or from the server.
+inline constexpr char kBackupArchiveFile[] = "kelda.sav";
 
 class CScSaveMgr : public CGsSingleton<CScSaveMgr> {
 public:

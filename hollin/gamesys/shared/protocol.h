@@ -88,6 +88,8 @@ public:
 
     PreMatchArea m_preMatch;
     NameEditing m_nameEditing;
+    int m_teamArea = 0;       ///< Whose flags a team selection shows,
+    int m_firstTeamArea = 0;  ///< and the first of those that it offers.
     LineUpView m_userLineUp;  ///< Of the screen that changes the user's line-up.
     Tag_Sea_PlayerUp m_playerUp;
     HelpLayout m_help;

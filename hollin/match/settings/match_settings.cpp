@@ -4,14 +4,11 @@
 
 #include "hollin/gamesys/app/application.h"
 #include "hollin/gamesys/data/resource_registry.h"
-#include "hollin/gamesys/draw/graphics.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/gamesys/shared/protocol.h"
+#include "hollin/menu/ui/soft_key_touch.h"
 
 namespace {
-
-constexpr int kSoftKeyWidth = 84;
-constexpr int kSoftKeyHeight = 40;
 
 LineUp& sharedLineUp() {
     return CScProtocol::instance().m_preMatch.lineUp.user;
@@ -43,12 +40,7 @@ void CScGameingSetting::Key(GsVKey key) {
 }
 
 void CScGameingSetting::Draw() {
-    const CGsGraphics& graphics = CGsGraphics::instance();
-    const int top = graphics.GetScreenHeight() - kSoftKeyHeight;
-    CBBGTouchMgr& touch = CBBGTouchMgr::instance();
-    touch.AddKeyTouchRect(MC_KEY_BACK, 0, top, kSoftKeyWidth, kSoftKeyHeight);
-    touch.AddKeyTouchRect(MC_KEY_SELECT, graphics.GetScreenWidth() - kSoftKeyWidth, top,
-                          kSoftKeyWidth, kSoftKeyHeight);
+    addCornerKeyTouch(true, true);
 }
 
 void CScGameingSetting::EndMenu() {

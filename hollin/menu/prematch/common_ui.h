@@ -8,6 +8,7 @@
 #include "hollin/gamesys/input/keymap.h"
 #include "hollin/gamesys/singleton.h"
 #include "hollin/menu/layout/digit_layout.h"
+#include "hollin/menu/prematch/team_areas.h"
 #include "hollin/platform/mc/frame_buffer.h"
 #include "hollin/platform/runtime/geometry.h"
 
@@ -102,6 +103,34 @@ public:
     /// That text within its box, and the thumb of its scroll bar.
     static void drawHelpText();
 
+    // The options; `GAME_SETUP` is their page in a match.
+    /// For a screen that is entered, and whose only soft key is back.
+    static void openSideScreen(int screenId);
+    void INIT_HANDLE_MAIN_SETUP();
+    void DRAW_HANDLE_MAIN_SETUP();
+    void EVENT_HANDLE_MAIN_SETUP();
+    void INIT_HANDLE_GAME_SETUP();
+    void DRAW_HANDLE_GAME_SETUP();
+    void EVENT_HANDLE_GAME_SETUP();
+
+    // The help.
+    void INIT_HANDLE_MAIN_HELP();
+    void DRAW_HANDLE_MAIN_HELP();
+    void EVENT_HANDLE_MAIN_HELP();
+    /// `SetHelpChar`, and a row of `scroll` for each position of the text.
+    static void layOutHelpPage(const char* text, CGsKeymap& scroll);
+    void drawHelpPage(int headingFrame);
+
+    // The choice of one team. The flags of `CScProtocol::m_nameEditing` say what for; with none of
+    // them set it is for the cup.
+    void INIT_HANDLE_MAIN_EDITPLAYER();
+    void DRAW_HANDLE_MAIN_EDITPLAYER();
+    void EVENT_HANDLE_MAIN_EDITPLAYER();
+    TeamCursor teamCursor() const;
+    /// The cell of an area's team, on the pre-match team selection and on this screen.
+    static TGXRECT Draw_TeamSelect_GetFlagPos(int position);
+    static TGXRECT MyFlagPos(int position);
+
     CGsKeymap m_mainGrid;
     CGsKeymap m_secondGrid;
     int m_selectedItem = 0;    ///< The team's position in its area.
@@ -110,6 +139,9 @@ public:
     int m_keypadCounter = 0;   ///< Progress through the options screen's key sequence.
 
 private:
+    void openOptions(int rows);
+    void placeTeamChoice(TeamCursor cursor);
+
     std::array<int, 4> m_chartValues{};
     std::vector<Pixel16> m_capturedScreen;
     CBBGFillPolygon m_polygon;

@@ -1,0 +1,45 @@
+#include "hollin/menu/state/sub_menu_factory.h"
+
+#include "hollin/gamesys/shared/menu_states.h"
+#include "hollin/gamesys/shared/protocol.h"
+
+namespace {
+
+using namespace MenuState;
+
+struct SubMenuStates {
+    Range states;
+    SubMenuId id = SUB_MENU_RECENT;
+};
+
+constexpr SubMenuStates kSubMenuStates[] = {
+    {{MYL_NEW, MYL_SHOP_NONVOLATILE}, SUB_MENU_MY_LEAGUE},
+    {{MYL_PRE_RACE, MYL_DIRECTOR_JUDGE}, SUB_MENU_MY_LEAGUE},
+    {{MYL_NEXT_YEAR, MYL_NEXT_YEAR}, SUB_MENU_MY_LEAGUE},
+    {{SEA_DESCRIPTION, SEA_DIRECTOR_JUDGE}, SUB_MENU_SEASON},
+    {{SEA_COUNTRY_SELECT, SEA_NEXT_YEAR}, SUB_MENU_SEASON},
+    {{CUP_NEW, CUP_END_RACE}, SUB_MENU_CUP},
+    {{DRA_START, DRA_RESULT}, SUB_MENU_DRAMATIC},
+    {{NETWORK_GIVE_GPOINT, NETWORK_RANKING_CHECK}, SUB_MENU_NETWORK},
+};
+
+}  // namespace
+
+std::unique_ptr<CScSubMenuBase> CScSubMenuGameFactory::Create(int id) {
+    CScProtocol::instance().m_nSubMenuId = id;
+    switch (id) {
+        case SUB_MENU_RECENT:
+            return std::make_unique<CScMenuRecent>();
+        default:
+            return nullptr;
+    }
+}
+
+std::optional<SubMenuId> subMenuOf(int state) {
+    for (const SubMenuStates& row : kSubMenuStates) {
+        if (row.states.contains(state)) {
+            return row.id;
+        }
+    }
+    return std::nullopt;
+}
