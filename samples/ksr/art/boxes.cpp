@@ -104,13 +104,13 @@ void clipToLeftHalf(Canvas& canvas) {
 
 void drawHouse(Canvas& canvas, const Theme& theme) {
     clipToLeftHalf(canvas);
-    inked(canvas.roundedBox(-100, -70, 200, 172, 10), theme.inside);
+    inked(canvas.roundedBox(-100, -72, 200, 174, 10), theme.inside);
     inked(canvas.roundedBox(-106, 92, 212, 14, 6), theme.outside);
-    inked(canvas.path("M -112 -62 Q -116 -70 -108 -75 L -8 -127 Q 0 -131 8 -127 L 108 -75 "
-                      "Q 116 -70 112 -62 Z"),
+    inked(canvas.path("M -112 -65 Q -116 -72 -108 -77 L -8 -127 Q 0 -131 8 -127 L 108 -77 "
+                      "Q 116 -72 112 -65 Z"),
           theme.outside);
     inked(canvas.circle(0, -94, 10), kCream);
-    inked(canvas.roundedBox(-92, -57, 184, 36, 10), theme.outside);
+    inked(canvas.roundedBox(-92, -60, 184, 36, 10), theme.outside);
     at(canvas, {-73, 42}, 1.1, theme.motif);
     canvas.fillOutlined(theme.outside, kInk, kLine);
     canvas.circle(kWindow.x, kWindow.y, kWindowRadius).erase();

@@ -22,7 +22,7 @@ void drawTail(Canvas& canvas, double degrees) {
     canvas.isolated([&] {
         canvas.translate(28, 33).rotate(degrees);
         inkedStroke(canvas.path("M 0 0 Q 18 2 17 -16"), kLilac, 4);
-        inked(canvas.path("M 17 -12 C 6 -16 12 -27 19 -32 C 20 -25 29 -16 17 -12 Z"), kHoney);
+        inked(canvas.star(17, -20, 8, 6.5, 8), kCream);
     });
 }
 

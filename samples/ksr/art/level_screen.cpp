@@ -13,7 +13,7 @@ namespace {
 constexpr Size kHud{320, 39};
 constexpr Size kRestartButton{32, 32};
 constexpr Size kPauseButton{62, 32};
-constexpr Size kPauseBar{320, 30};
+constexpr Size kPauseBar{320, 36};
 constexpr Size kResultStar{76, 76};
 constexpr Size kStamp{84, 84};
 constexpr Size kConfetti{14, 14};
@@ -125,7 +125,7 @@ Artwork signArt() {
         drawTapSign,   [](Canvas& c) { drawTurningArrow(c, 17, kWhite); },
         drawSlideSign, drawWarningSign,
         drawClockSign, [](Canvas& c) { inkedStroke(c.star(0, 0, 22, 11), kWhite, 2.5); },
-        drawTipSign,   [](Canvas& c) { drawHand(c.translate(-6, -27)); },
+        drawTipSign,   [](Canvas& c) { at(c, {-4, -24}, 0.72, drawHand); },
     };
     Frames frames;
     for (int quad = 0; quad < TUTORIAL_SIGN_QUAD_COUNT; ++quad) {

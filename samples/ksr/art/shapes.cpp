@@ -114,8 +114,8 @@ void drawPadlock(Canvas& canvas) {
 }
 
 void drawMakerMark(Canvas& canvas) {
-    inked(canvas.circle(0, -14, 19), kTeal);
-    canvas.path("M -10 -7 L -5 -21 L 0 -11 L 5 -21 L 10 -7").stroke(kCream, 4);
+    inked(canvas.polygon({{-13, -8}, {0, -33}, {13, -8}}), kCream);
+    inked(canvas.polygon({{-28, -17}, {0, -10}, {28, -17}, {16, 4}, {-16, 4}}), kTeal);
     canvas.text("morvanta", 0, 22, {Typeface::kRounded, 24}).fillAndStroke(kInk, kInk, 0.6);
 }
 

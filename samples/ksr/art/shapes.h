@@ -43,7 +43,7 @@ void drawTurningArrow(Canvas& canvas, double radius, Color color);
 /// Its fingertip is the origin, and it points up.
 void drawHand(Canvas& canvas);
 void drawPadlock(Canvas& canvas);
-/// The maker's emblem and name, about 130 x 70.
+/// The maker's paper boat and name, about 130 x 70.
 void drawMakerMark(Canvas& canvas);
 
 }  // namespace samples::art
