@@ -83,7 +83,7 @@ void drawPlate(Canvas& canvas, Size size, Color color, bool pressed) {
 }
 
 void drawLabel(Canvas& canvas, const std::string& words, Point place, double size, double widest) {
-    canvas.text(words, place.x, place.y, {Typeface::kRounded, size, TextAlign::kCentre, widest})
+    canvas.text(words, place.x, place.y, {Typeface::kHeavy, size, TextAlign::kCentre, widest})
         .fillOutlined(kWhite, kInk, size / 9);
 }
 

@@ -23,7 +23,7 @@ void traceBolt(Canvas& canvas) {
 void traceTeacup(Canvas& canvas) {
     canvas.path(
         "M -14 -11 L 10 -11 L 10 -8 C 22 -10 21 5 8 4 Q 6 8 2 9 L -6 9 Q -15 5 -14 -11 Z "
-"M 10 -5 L 9 1 C 17 1 17 -6 10 -5 Z M -16 11 L 12 11 L 9 15 L -13 15 Z");
+        "M 10 -5 L 9 1 C 17 1 17 -6 10 -5 Z M -16 11 L 12 11 L 9 15 L -13 15 Z");
 }
 
 void traceFir(Canvas& canvas) {
