@@ -37,8 +37,9 @@ BaseElement* createClosedCover(int box) {
     BaseElement* frame = autoreleased(new BaseElement)->init();
     frame->scaleX = SCREEN_BG_SCALE_X;
     frame->scaleY = SCREEN_BG_SCALE_Y;
-    frame->translateX = -SCREEN_OFFSET_X;
-    frame->translateY = -SCREEN_OFFSET_Y;
+    // The translation is scaled too.
+    frame->translateX = -SCREEN_OFFSET_X / SCREEN_BG_SCALE_X;
+    frame->translateY = -SCREEN_OFFSET_Y / SCREEN_BG_SCALE_Y;
 
     Image* rightHalf = createImageAt(boxCoverImage(box), COVER_QUAD_HALF, {SCREEN_WIDTH / 2, 0});
     rightHalf->rotation = 180;

@@ -1,8 +1,10 @@
-// The loading screen and the veils of the level screen, as real OpenGL ES draws them.
+// The loading screen, the level grid and the veils of the level screen, as real OpenGL ES draws
+// them.
 #include <gtest/gtest.h>
 
 #include "desktop/native/surface.h"
 #include "ksr/game/shell/level_screen/game_controller.h"
+#include "ksr/game/shell/menu/menu_controller.h"
 #include "ksr/game/shell/screens/pack_loading.h"
 #include "tests/support/ksr/blank_game.h"
 
@@ -52,6 +54,19 @@ TEST_F(ShellPixelTest, APauseDimsTheLevelAndARestartFadesThroughWhite) {
     EXPECT_NEAR(brightnessAt(300, 300), 255 * 0.048 / 0.15, 2);
     game.run(500);
     EXPECT_EQ(brightnessAt(300, 300), 0);
+}
+
+TEST(LevelGridPixelTest, TheCoverReachesTheBottomOfATallSurface) {
+    desktop::Surface surface{480, 800};
+    support::PuzzleGame game;
+    game.surfaceWidth = 480;
+    game.surfaceHeight = 800;
+    game.launch();
+    game.menuScreen().onButtonPressed(MENU_BUTTON_BOX_FIRST);
+    game.run(1000);
+    const desktop::Picture picture = surface.capture();
+    const auto greenAt = [&](int y) { return static_cast<int>(picture.at(230, y) >> 8 & 0xFF); };
+    EXPECT_NEAR(greenAt(799), greenAt(790), 8);
 }
 
 }  // namespace
