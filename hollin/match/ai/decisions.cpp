@@ -1,10 +1,9 @@
 // The thinking half of a step: every footballer chooses a movement, then whether to play the ball.
 #include "hollin/match/ai/decisions.h"
 
-#include "hollin/gamesys/particles/particle_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/match/chance.h"
-#include "hollin/platform/runtime/screen_buffer.h"
+#include "hollin/match/draw/match_screen.h"
 
 namespace {
 
@@ -15,12 +14,10 @@ constexpr int kContestedBall = pixels(200);
 
 void startWeather(int condition) {
     const bool rain = condition == PITCH_WET;
-    const CGcxScreenBuffer& screen = *GcxGetMainScreenBuffer();
-    const int middle = screen.frameBuffer->width / 2;
-    const int y = (screen.frameBuffer->height - screen.topRows) / 2 - (rain ? 40 : 60);
+    const int y = screenHeight() / 2 - (rain ? 40 : 60);
     for (const int offset : {-120, -60, 60, 120}) {
-        CGsParticleMgr::instance().CreateEmitter(middle + offset, y, rain ? 16 : 20, -1, false,
-                                                 rain ? "010.ptc" : "011.ptc", false, false);
+        emitParticles(rain ? "010.ptc" : "011.ptc", rain ? PARTICLE_RAIN : PARTICLE_SNOW,
+                      {screenWidth() / 2 + offset, y});
     }
 }
 
