@@ -32,17 +32,6 @@ enum Frame : int {
 
 }  // namespace FigureArt
 
-/// What `MyCountryDraw` draws from "raceFlag.pzx" and "raceUni.pzx".
-namespace TeamCardArt {
-
-enum Frame : int {
-    FRAME_FIRST_FLAG = 106,
-    FRAME_FIRST_NAME = 186,
-    FRAME_SHORTS_BASE = 12,  ///< Plus the colour, which alone is the frame of a shirt.
-};
-
-}  // namespace TeamCardArt
-
 /// Of `DrawNumber` and `DrawImgNumberCenter`.
 enum NumberStyle : int {
     NUMBER_STYLE_DARK = 0,

@@ -1,6 +1,7 @@
 // Formations, ability bars and charts, and the card of a team.
 #include <algorithm>
 
+#include "hollin/gamesys/data/team_pictures.h"
 #include "hollin/gamesys/data/team_tables.h"
 #include "hollin/gamesys/draw/color.h"
 #include "hollin/gamesys/maths/integer_maths.h"
@@ -137,19 +138,19 @@ void CScCommonUI::MyCountryDraw(int statBox, int formationBox, int kitBox, int f
     constexpr int kRatings = 4;
     constexpr int kBestRating = 100;
     const MenuLayout layout(RES_PZX_RACE_MAIN, FigureArt::FRAME_TEAM_PANEL);
-    CScMenuUtility::DrawBoundEdgeFrame(layout.box(flagBox), TeamCardArt::FRAME_FIRST_FLAG + team,
+    CScMenuUtility::DrawBoundEdgeFrame(layout.box(flagBox), FRAME_FIRST_LARGE_FLAG + team,
                                        RES_PZX_RACE_FLAG);
     for (int rating = 0; rating < kRatings; ++rating) {
         Draw_StatBar(layout.box(statBox + rating), kBestRating,
                      teamValue(TEAM_COLUMN_RATINGS + rating, team), length, position);
     }
     DrawFormation(layout.box(formationBox), kTeamsFormation, team);
-    CScMenuUtility::DrawBoundEdgeFrame(layout.box(nameBox), TeamCardArt::FRAME_FIRST_NAME + team,
+    CScMenuUtility::DrawBoundEdgeFrame(layout.box(nameBox), FRAME_FIRST_TEAM_NAME + team,
                                        RES_PZX_RACE_FLAG);
 
     const int kit = away ? TEAM_COLUMN_AWAY_KIT : TEAM_COLUMN_HOME_KIT;
-    const int shirt = teamValue(kit + KIT_SHIRT_COLOUR, team);
-    const int shorts = TeamCardArt::FRAME_SHORTS_BASE + teamValue(kit + KIT_SHORTS_COLOUR, team);
+    const int shirt = FRAME_SHIRTS + teamValue(kit + KIT_SHIRT_COLOUR, team);
+    const int shorts = FRAME_SHORTS + teamValue(kit + KIT_SHORTS_COLOUR, team);
     CScMenuUtility::DrawBoundFrame(layout.box(kitBox), shirt, RES_PZX_RACE_UNI);
     CScMenuUtility::DrawBoundFrame(layout.box(kitBox), shorts, RES_PZX_RACE_UNI);
 }

@@ -4,6 +4,7 @@
 
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
+#include "hollin/gamesys/data/team_pictures.h"
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/menu/layout/result_box_layout.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -155,13 +156,14 @@ MenuLayout drawLeagueTeams() {
                                ? saves.m_season.league
                                : saves.m_myLeague.league;
     const MenuSprites emblems(RES_PZX_RACE_FLAG);
-    const TGXRECT size = emblems.frameRect(0);
+    const TGXRECT size = emblems.frameRect(FRAME_FIRST_SMALL_FLAG);
     for (int place = 0; place < kLeagueSize; ++place) {
         const TGXRECT cell =
             movedBy(layout.box(BOX_FIRST_TEAM), place % kColumns * (size.w + kGap.x),
                     place / kColumns * (size.h + kGap.y));
         const int slot = std::clamp(league.order[place], 0, kLeagueSize - 1);
-        CScMenuUtility::DrawBoundFrame(cell, league.rows[slot].team, emblems);
+        CScMenuUtility::DrawBoundFrame(cell, FRAME_FIRST_SMALL_FLAG + league.rows[slot].team,
+                                       emblems);
     }
     return layout;
 }

@@ -1,0 +1,93 @@
+#include "hollin/menu/layout/hub_layout.h"
+#include "tests/hollin/menu/ui/ui_fixture.h"
+
+namespace {
+
+class CommonDrawingTest : public MenuUiTest {
+protected:
+    /// Frames of a package, `pitch` pixels apart.
+    Screen row(eResHandle package, std::vector<int> frames, int x, int y, int pitch) {
+        return drawn([&] {
+            for (const int frame : frames) {
+                MenuSprites(package).drawAt(frame, x, y);
+                x += pitch;
+            }
+        });
+    }
+
+    const TGXRECT box = makeRect(0, 0, 100, 20);
+};
+
+TEST_F(CommonDrawingTest, NumbersLandInTheirCells) {
+    const auto fixed = [&](int value) { return drawn([&] { ui().DrawNumber(box, 1, value); }); };
+    EXPECT_TRUE(fixed(7) == row(RES_PZX_RACE_FONT, {43}, 56, 11, 7));
+    EXPECT_TRUE(fixed(1005) == row(RES_PZX_RACE_FONT, {36, 36, 41}, 42, 11, 7));
+    EXPECT_TRUE(fixed(-3) == fixed(0));
+    EXPECT_TRUE(drawn([&] { ui().DrawImgNumberCenter(box, 4, 1234); }) ==
+                row(RES_PZX_RACE_FONT, {77, 78, 79, 80}, 40, 10, 7));
+    EXPECT_EQ(inkOf(drawn([&] { ui().DrawNumberPerfectCenter(makeRect(9, 0, 4, 4), 4, 888); })).x,
+              inkOf(drawn([] { MenuSprites(RES_PZX_RACE_FONT).drawImage(44, 9, 0); })).x);
+}
+
+TEST_F(CommonDrawingTest, OnlyAFormationOfThreeLinesIsDrawn) {
+    EXPECT_TRUE(drawn([&] { ui().DrawFormation(box, 3, 0); }) ==
+                row(RES_PZX_RACE_MAIN, {59, 55, 62, 55, 57}, 40, 9, 5));
+    CScResMgr::instance().GetXLL(RES_XLS_TEAM)->SetVal(TEAM_COLUMN_FORMATION + 3, 0, 1);
+    EXPECT_EQ(inkOf(drawn([&] { ui().DrawFormation(box, 0, 0); })).w, 0);
+}
+
+TEST_F(CommonDrawingTest, ABarGrowsToItsValue) {
+    for (const auto& test : {std::pair{0, 0}, {1, 17}, {4, 70}, {9, 70}}) {
+        EXPECT_EQ(inkOf(drawn([&] { ui().Draw_StatBar(box, 200, 140, 4, test.first); })).w,
+                  test.second);
+    }
+}
+
+TEST_F(CommonDrawingTest, TheChartReachesItsCornersOnThe53rdCall) {
+    const auto step = [&](int c) {
+        return inkOf(
+            drawn([&] { ui().DrawStatRect(makeRect(0, 0, 100, 100), 999, 0, c, 0, false); }));
+    };
+    for (int call = 1; call < 52; ++call) {
+        step(0);
+    }
+    EXPECT_EQ(step(0).x, 0);
+    EXPECT_EQ(step(0).x, -1);
+    ui().SetStatRect(999, 0, 999, 0);
+    EXPECT_EQ(step(999), makeRect(-1, -1, 52, 102));
+}
+
+TEST_F(CommonDrawingTest, TheHelpBarShowsItsTextFromTheSixthCall) {
+    const Screen empty = drawn([] { ui().DrawBottomGradientText(nullptr); });
+    EXPECT_EQ(inkOf(empty), makeRect(-240, 120, 480, 17));
+    ui().SetBottomPopAni(true);
+    for (int call = 1; call <= 6; ++call) {
+        EXPECT_EQ(drawn([] { ui().DrawBottomGradientText("Tip"); }) == empty, call < 6) << call;
+    }
+}
+
+TEST_F(CommonDrawingTest, TheMainMenuGetsItsBlurredPictureBackWithoutATitleBar) {
+    enter(MenuState::MAIN_MAINMENU);
+    ui().drawStripes(0);
+    ui().CaptureThisScreenNBlur();
+    const Pixel16 blurred = services.at(100, 10);
+    EXPECT_NE(blurred, 0);
+    drawn([] { ui().DrawBackGround(BACKGROUND_BLURRED); });
+    EXPECT_EQ(services.at(100, 10), blurred);
+
+    enter(MenuState::SEA_EVENTSCRIPT);
+    EXPECT_EQ(inkOf(drawn([] { ui().DrawBackBtn(); })).w, 0);
+}
+
+TEST_F(CommonDrawingTest, ATeamNeedsMoreMoraleThanAPlayerForAPlainBar) {
+    const TGXRECT bar =
+        toScreen(MenuLayout(RES_PZX_MYL_MAIN, HubArt::FRAME_HUB).box(HubArt::BOX_MORALE));
+    player().morale = saves().m_season.director.morale = 61;
+    ui().DrawMylLockerBase();
+    EXPECT_NE(services.at(bar.x, bar.y), kPixelYellow);
+    ui().DrawSeaLockerBase();
+    EXPECT_EQ(services.at(bar.x, bar.y), kPixelYellow);
+    EXPECT_NE(services.at(bar.x + bar.w * 61 / 100, bar.y), kPixelYellow);
+}
+
+}  // namespace
