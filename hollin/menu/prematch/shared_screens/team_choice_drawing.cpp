@@ -1,3 +1,4 @@
+#include "hollin/gamesys/data/team_pictures.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/menu/layout/team_choice_layout.h"
@@ -22,7 +23,7 @@ constexpr int kBarGrowthFrames = 5;
 
 TGXRECT CScCommonUI::Draw_TeamSelect_GetFlagPos(int position) {
     const TGXRECT first = MenuLayout(RES_PZX_RACE_MAIN, FRAME_FLAG_GRID).box(BOX_FIRST_FLAG_CELL);
-    const TGXRECT flag = MenuSprites(RES_PZX_RACE_FLAG).frameRect(TeamCardArt::FRAME_FIRST_FLAG);
+    const TGXRECT flag = MenuSprites(RES_PZX_RACE_FLAG).frameRect(FRAME_FIRST_LARGE_FLAG);
     return movedBy(first, (flag.w + kFlagGap) * (position % kFlagsPerRow),
                    (flag.h + kFlagGap) * (position / kFlagsPerRow) - kSelectionRise);
 }
@@ -49,7 +50,7 @@ void CScCommonUI::DRAW_HANDLE_MAIN_EDITPLAYER() {
     for (int position = 0; position < AreaTeamSize[cursor.area]; ++position) {
         const TGXRECT cell = MyFlagPos(position);
         CScMenuUtility::DrawBoundLeftUpFrame(
-            cell, TeamCardArt::FRAME_FIRST_FLAG + AreaTeamFrame[cursor.area] + position,
+            cell, FRAME_FIRST_LARGE_FLAG + AreaTeamFrame[cursor.area] + position,
             RES_PZX_RACE_FLAG);
         touch.AddTouchRect(_TRECT(cell));
     }
