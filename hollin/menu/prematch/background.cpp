@@ -1,6 +1,7 @@
 // What lies behind, above and below every screen.
 #include <algorithm>
 
+#include "hollin/gamesys/data/resource_registry.h"
 #include "hollin/gamesys/draw/graphics.h"
 #include "hollin/gamesys/draw/screen_blur.h"
 #include "hollin/gamesys/shared/protocol.h"
@@ -54,6 +55,33 @@ int bottomEdge() {
     return menuHeight() / 2 * 2;
 }
 
+std::vector<Pixel16> copyOfScreen() {
+    const CGsGraphics& graphics = CGsGraphics::instance();
+    const Pixel16* pixels = graphics.GetFrameBufferPtr(0, 0);
+    return {pixels, pixels + graphics.GetScreenWidth() * graphics.GetScreenHeight()};
+}
+
+void restoreScreen(const std::vector<Pixel16>& copy) {
+    std::copy(copy.begin(), copy.end(), CGsGraphics::instance().GetFrameBufferPtr(0, 0));
+}
+
+void paintTiledBackdrop() {
+    constexpr TGXPOINT kLastTile = {500, 340};
+    constexpr TGXPOINT kOrnamentInset = {35, 40};
+    const MenuSprites sprites(RES_PZX_BACKGROUND);
+    const TGXRECT tile = sprites.frameRect(FRAME_TILE);
+    CGsGraphics::instance().ClearScreen(kPixelWhite);
+    for (int y = 0; tile.w > 0 && tile.h > 0 && y <= kLastTile.y; y += tile.h) {
+        for (int x = 0; x <= kLastTile.x; x += tile.w) {
+            sprites.drawOnScreen(FRAME_TILE, x, y);
+        }
+    }
+    sprites.drawOnScreen(FRAME_CORNER_ORNAMENT, menuWidth() - kOrnamentInset.x, kOrnamentInset.y,
+                         DRAWOP_BLEND, kHalfBlend);
+    sprites.drawOnScreen(FRAME_BOTTOM_ORNAMENT, menuWidth() / 2, bottomEdge(), DRAWOP_BLEND,
+                         kFaintBlend);
+}
+
 void drawTitle(int screenId) {
     const MenuSprites sprites(RES_PZX_BACKGROUND);
     if (screenId != SCREEN_ID_MAIN_MENU) {
@@ -89,20 +117,15 @@ void CScCommonUI::DrawBackGround(int style) {
 }
 
 void CScCommonUI::drawTiledBackdrop() {
-    constexpr TGXPOINT kLastTile = {500, 340};
-    constexpr TGXPOINT kOrnamentInset = {35, 40};
-    const MenuSprites sprites(RES_PZX_BACKGROUND);
-    const TGXRECT tile = sprites.frameRect(FRAME_TILE);
-    CGsGraphics::instance().ClearScreen(kPixelWhite);
-    for (int y = 0; tile.w > 0 && tile.h > 0 && y <= kLastTile.y; y += tile.h) {
-        for (int x = 0; x <= kLastTile.x; x += tile.w) {
-            sprites.drawOnScreen(FRAME_TILE, x, y);
-        }
+    std::vector<Pixel16>& backdrop = instance().m_tiledBackdrop;
+    if (!backdrop.empty()) {
+        restoreScreen(backdrop);
+        return;
     }
-    sprites.drawOnScreen(FRAME_CORNER_ORNAMENT, menuWidth() - kOrnamentInset.x, kOrnamentInset.y,
-                         DRAWOP_BLEND, kHalfBlend);
-    sprites.drawOnScreen(FRAME_BOTTOM_ORNAMENT, menuWidth() / 2, bottomEdge(), DRAWOP_BLEND,
-                         kFaintBlend);
+    paintTiledBackdrop();
+    if (CScResMgr::instance().GetPzx(RES_PZX_BACKGROUND)) {
+        backdrop = copyOfScreen();
+    }
 }
 
 void CScCommonUI::drawStripes(Pixel16 grey) {
@@ -146,16 +169,12 @@ void CScCommonUI::DrawBackBtn() {
 }
 
 void CScCommonUI::CaptureThisScreenNBlur() {
-    const CGsGraphics& graphics = CGsGraphics::instance();
     ScreenBlur(BLUR_EIGHT_NEIGHBORS);
-    const Pixel16* pixels = graphics.GetFrameBufferPtr(0, 0);
-    m_capturedScreen.assign(pixels,
-                            pixels + graphics.GetScreenWidth() * graphics.GetScreenHeight());
+    m_capturedScreen = copyOfScreen();
 }
 
 void CScCommonUI::DrawBlurScreen() {
-    std::copy(m_capturedScreen.begin(), m_capturedScreen.end(),
-              CGsGraphics::instance().GetFrameBufferPtr(0, 0));
+    restoreScreen(m_capturedScreen);
 }
 
 void CScCommonUI::ReleaseScreenBlur() {

@@ -144,5 +144,6 @@ private:
 
     std::array<int, 4> m_chartValues{};
     std::vector<Pixel16> m_capturedScreen;
+    std::vector<Pixel16> m_tiledBackdrop;  ///< Painted once, since it never changes.
     CBBGFillPolygon m_polygon;
 };
