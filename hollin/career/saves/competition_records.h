@@ -23,6 +23,30 @@ struct TeamRaceBase {
     uint16_t goalsAgainst = 0;
 };
 
+inline constexpr int kNoSlot = -1;
+
+/// The first of the rows or knock-out slots that holds the team, or `kNoSlot`.
+template <size_t Count>
+constexpr int slotOf(const std::array<TeamRaceBase, Count>& slots, int team) {
+    for (size_t slot = 0; slot < Count; ++slot) {
+        if (slots[slot].team == team) {
+            return static_cast<int>(slot);
+        }
+    }
+    return kNoSlot;
+}
+
+/// A year's placing. In a league year any position of the table is one too.
+enum eRank : int {
+    RANK_CHAMPION = 1,
+    RANK_RUNNER_UP = 2,
+    RANK_THIRD = 3,
+    RANK_FOURTH = 4,
+    RANK_QUARTER_FINALIST = 5,
+    RANK_LAST_16 = 6,
+    RANK_QUALIFIED = 7,
+};
+
 /// By team: 1 for the user's own, and for each that he has met in a friendly this year.
 using FriendlyList = std::array<uint8_t, kCompetitionTeamLimit>;
 

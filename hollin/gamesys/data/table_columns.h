@@ -28,3 +28,31 @@ enum SuperShotColumn : int {
     SUPER_SHOT_COLUMN_LEAST_MORALE_COST = 6,
     SUPER_SHOT_COLUMN_GREATEST_MORALE_COST = 7,
 };
+
+/// "XlsCup_Base.zt1".
+enum CupColumn : int {
+    CUP_COLUMN_PRIZE = 1,
+    CUP_COLUMN_LENGTH = 2,
+    CUP_COLUMN_LEVEL = 4,
+};
+
+/// "XlsDramatic_List.zt1". Where there are two, the user's comes first.
+enum MissionColumn : int {
+    MISSION_COLUMN_TEAMS = 0,
+    MISSION_COLUMN_GOALS = 2,
+    MISSION_COLUMN_REWARDS = 4,  ///< For the first success, and from the 2nd, the 6th and the 11th.
+    MISSION_COLUMN_SHOWN_MINUTE = 8,
+    MISSION_COLUMN_STORY = 9,
+    MISSION_COLUMN_DIFFICULTY = 10,
+    MISSION_COLUMN_LENGTH = 11,
+    MISSION_COLUMN_KITS = 12,
+    MISSION_COLUMN_MINUTE = 13,
+    MISSION_COLUMN_RESTART = 14,
+    MISSION_COLUMN_RESTART_SIDE = 15,
+    MISSION_COLUMN_KICKER = 16,
+    MISSION_COLUMN_AIM = 17,
+    MISSION_COLUMN_TITLE = 18,
+    MISSION_COLUMN_STAMINA = 19,  ///< Per cent.
+    MISSION_COLUMN_BALL_X = 21,
+    MISSION_COLUMN_BALL_Y = 22,
+};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "hollin/gamesys/draw/fill_polygon.h"
@@ -11,6 +12,9 @@
 #include "hollin/menu/prematch/team_areas.h"
 #include "hollin/platform/mc/frame_buffer.h"
 #include "hollin/platform/runtime/geometry.h"
+
+struct League;
+struct WorldCup;
 
 enum BackgroundStyle : int {
     BACKGROUND_TILED = 0,
@@ -130,6 +134,26 @@ public:
     /// The cell of an area's team, on the pre-match team selection and on this screen.
     static TGXRECT Draw_TeamSelect_GetFlagPos(int position);
     static TGXRECT MyFlagPos(int position);
+
+    // How competitions count. A result that was not `played` is simulated.
+    static int teamStrength(int team);
+    static void GetComputerPoint(int teamA, int teamB, int& goalsA, int& goalsB);
+    static void ChkLeaguePoint(int teamA, int teamB, int goalsA, int goalsB, League* league,
+                               bool played);
+    static void ChkCupPoint(int stage, int group, int slotA, int slotB, int goalsA, int goalsB,
+                            WorldCup* cup, bool played);
+    /// A draw sends `teamA` through.
+    static void ChkWorldCupWinner(int stage, int teamA, int teamB, int goalsA, int goalsB,
+                                  WorldCup* cup, int userTeam);
+    /// Records the user's placing, in the mode that is being played.
+    static void SetRank(int rank);
+    /// Whether the career's team is out of the round that is being played.
+    static bool MyRaceIsForceContinue();
+    static int GetCupReward(int cup);
+    /// The running cup's name, and then the suffix.
+    static std::string MakeCupModeWord(const char* suffix);
+    /// Chooses the two kits that clash least.
+    static void UniSelecter(int userTeam, int opponent);
 
     CGsKeymap m_mainGrid;
     CGsKeymap m_secondGrid;

@@ -1,5 +1,7 @@
 #include "hollin/menu/state/sub_menu_factory.h"
 
+#include "hollin/career/cup/cup_menu.h"
+#include "hollin/career/missions/mission_menu.h"
 #include "hollin/gamesys/shared/menu_states.h"
 #include "hollin/gamesys/shared/protocol.h"
 
@@ -30,6 +32,10 @@ std::unique_ptr<CScSubMenuBase> CScSubMenuGameFactory::Create(int id) {
     switch (id) {
         case SUB_MENU_RECENT:
             return std::make_unique<CScMenuRecent>();
+        case SUB_MENU_CUP:
+            return std::make_unique<CScMenuCup>();
+        case SUB_MENU_DRAMATIC:
+            return std::make_unique<CScMenuDramatic>();
         default:
             return nullptr;
     }

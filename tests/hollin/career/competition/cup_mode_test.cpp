@@ -1,0 +1,117 @@
+#include "hollin/career/competition/fixtures.h"
+#include "hollin/gamesys/data/table_columns.h"
+#include "tests/support/hollin/game_test.h"
+#include "tests/support/hollin/handed_back_match.h"
+
+namespace {
+
+using namespace MenuState;
+
+class CupMode : public support::MainMenuTest {
+protected:
+    static CupBlock& cup() { return saves().m_cup; }
+
+    void begin(eCupKind kind) {
+        protocol().m_nMenuMode = MODE_CUP;
+        goTo(CUP_NEW);
+        ASSERT_EQ(state(), CUP_CUPSELECT);
+        press(MC_KEY_RIGHT, kind);
+        screenshot("cup_carousel");
+        press({MC_KEY_SELECT, MC_KEY_SELECT});
+        ASSERT_EQ(state(), CUP_PRE_RACE);
+        ASSERT_EQ(cup().kind, kind);
+    }
+
+    /// Presses select until the user's match is due, or the cup is over.
+    bool reachMatch() {
+        for (int tick = 0; tick < kPatience && !CSStatic::EXIST_RESERVE_STATE_(); ++tick) {
+            pressOnce(MC_KEY_SELECT);
+        }
+        return support::isMatchDue();
+    }
+
+    void play(int matches, int scored, int conceded) {
+        for (int match = 0; match < matches; ++match) {
+            ASSERT_TRUE(reachMatch());
+            support::handBackMatch(scored, conceded, CUP_END_RACE);
+            settle();
+            ASSERT_EQ(state(), CUP_PRE_RACE);
+        }
+    }
+
+    /// Answers what the saved network block then counts for this kind of cup.
+    CupTotals finish() {
+        const eCupKind kind = cup().kind;
+        EXPECT_FALSE(reachMatch());
+        settle();
+        EXPECT_EQ(state(), MAIN_MAINMENU);
+        EXPECT_FALSE(CScSaveMgr::ExistFile(kCupFile));
+        restartAtMainMenu();
+        return saves().m_network.cupTotals[kind];
+    }
+};
+
+TEST_F(CupMode, EachCupPaysItsPrizeAndSetsItsTrophy) {
+    for (int number = 0; number < CUP_KIND_COUNT; ++number) {
+        SCOPED_TRACE(number);
+        const auto kind = static_cast<eCupKind>(number);
+        const int points = saves().m_option.gPoints;
+        begin(kind);
+        const int prize = menuValue(RES_XLS_CUP_BASE, CUP_COLUMN_PRIZE, kind);
+        play(kind == CUP_AMERICAN || kind == CUP_ASIAN ? 4 : 7, 2, 1);
+        const CupTotals totals = finish();
+        EXPECT_EQ(totals.played, 1);
+        EXPECT_EQ(totals.won, 1);
+        EXPECT_EQ(saves().m_option.gPoints, points + prize);
+        EXPECT_EQ(saves().m_option.trophies[kind][TROPHY_FIRST], 1);
+    }
+    EXPECT_EQ(saves().m_network.cupPoints.wins, 29);
+    EXPECT_EQ(saves().m_network.cupPoints.goalsAgainst, 29);
+}
+
+TEST_F(CupMode, ACupIsContinuedAfterARestartWithItsTiredSquad) {
+    begin(CUP_EUROPEAN);
+    play(2, 1, 1);
+    screenshot("cup_groups");
+    const auto groups = cup().worldCup.groups.teams;
+    restartAtMainMenu();
+    protocol().m_nMenuMode = MODE_CUP;
+    goTo(CUP_CONTINUE);
+    EXPECT_EQ(state(), CUP_PRE_RACE);
+    EXPECT_EQ(cup().matchday, 3);
+    EXPECT_EQ(cup().worldCup.groups.teams, groups);
+    EXPECT_EQ(cup().conditions[17], 5000);
+    EXPECT_EQ(saves().m_network.cupPoints.draws, 2);
+}
+
+TEST_F(CupMode, TheBracketPlaysItselfUpToTheUsersMatch) {
+    begin(CUP_AMERICAN);
+    press(MC_KEY_SELECT);
+    tick(100);
+    EXPECT_EQ(state(), CUP_PRE_RACE);
+    EXPECT_EQ(cup().worldCup.last16.decided, slotOf(cup().worldCup.last16.slots, cup().team) / 2);
+}
+
+TEST_F(CupMode, ALostSemiFinalLeadsToTheMatchForThirdPlace) {
+    begin(CUP_ASIAN);
+    play(2, 1, 0);
+    play(1, 0, 1);
+    tick(30);
+    EXPECT_EQ(cup().worldCup.stage, CUP_STAGE_THIRD_PLACE);
+    screenshot("cup_bracket");
+    play(1, 1, 0);
+    EXPECT_EQ(finish().third, 1);
+    EXPECT_EQ(saves().m_option.trophies[CUP_ASIAN][TROPHY_THIRD], 1);
+}
+
+TEST_F(CupMode, ACupThatIsLostCountsAsPlayedAndPaysNothing) {
+    const int points = saves().m_option.gPoints;
+    begin(CUP_INTERNATIONAL);
+    play(3, 0, 3);
+    const CupTotals totals = finish();
+    EXPECT_EQ(totals.played, 1);
+    EXPECT_EQ(totals.won, 0);
+    EXPECT_EQ(saves().m_option.gPoints, points);
+}
+
+}  // namespace
