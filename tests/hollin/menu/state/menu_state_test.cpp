@@ -1,5 +1,7 @@
 #include "hollin/menu/state/menu_state.h"
 
+#include <random>
+
 #include "desktop/standin/standin.h"
 #include "hollin/gamesys/sound/sound.h"
 #include "hollin/gamesys/text/markup_text.h"
@@ -8,6 +10,7 @@
 #include "hollin/menu/ui/screen_ids.h"
 #include "hollin/menu/ui/transitions.h"
 #include "tests/support/hollin/game_test.h"
+#include "tests/support/long_runs.h"
 
 namespace {
 
@@ -157,6 +160,34 @@ TEST_F(MenuFrame, AnIdleFrameReadsNoFile) {
         tick(10);
         EXPECT_THAT(shell.assetsRead, IsEmpty()) << screen;
     }
+}
+
+TEST_F(MenuFrame, ItsOwnScreensBearRandomKeysTapsAndPauses) {
+    constexpr int kKeys[] = {MC_KEY_UP,     MC_KEY_DOWN, MC_KEY_LEFT,      MC_KEY_RIGHT,
+                             MC_KEY_SELECT, MC_KEY_BACK, MC_KEY_VOLUME_UP, '#',
+                             '1',           '3'};
+    std::mt19937 random;
+    std::set<int> visited;
+    for (int step = 0; step < support::wholeOrSample(6000, 3000); ++step) {
+        const unsigned choice = random() % 100;
+        if (choice < 40) {
+            pressOnce(kKeys[random() % std::size(kKeys)]);
+        } else if (choice < 98) {
+            const int x = random() % 480;
+            tapOnce(x, random() % 320);
+        } else {
+            driver.pause();
+            driver.resume();
+        }
+        visited.insert(state());
+        const int next = CSStatic::EXIST_RESERVE_STATE_() ? CSStatic::RESERVED_STATE_ : state();
+        if (CSStatic::GET_STATE_POS_(next) != STATE_POS_MENU || next == MAIN_LOADING_TIP) {
+            protocol().GetStack()->clear();
+            CSStatic::RESERVE_STATE_(MAIN_MAINMENU);
+        }
+    }
+    EXPECT_THAT(visited, testing::IsSupersetOf(
+                             {MAIN_TITLE, MAIN_SETUP, MAIN_HELP, MAIN_EX_HELP, MAIN_EDITPLAYER}));
 }
 
 TEST_F(MenuFrame, TheLoadingTipIsOneOfItsMode) {
