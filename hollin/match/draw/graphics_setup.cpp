@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "hollin/gamesys/draw/graphics.h"
 #include "hollin/gamesys/particles/particle_manager.h"
@@ -51,6 +52,39 @@ Tile tileAcross(int offset, int width) {
 /// Null when the file or the image is missing.
 CGxPZxBitmap* imageOf(const Ref<CGxPZxMgr>& package, int index) {
     return package ? package->GetImage(index) : nullptr;
+}
+
+/// The colour of a whole tile that has only one.
+std::optional<Pixel16> plainColourOf(const CGxPZxBitmap* tile) {
+    if (!tile || tile->GetWidth() != kTileSize || tile->GetHeight() != kTileSize) {
+        return std::nullopt;
+    }
+    const int colour = tile->GetPixel(0, 0);
+    for (int i = 0; i < kTileSize * kTileSize; ++i) {
+        if (colour < 0 || tile->GetPixel(i % kTileSize, i / kTileSize) != colour) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<Pixel16>(colour);
+}
+
+/// A large box is mostly centre tiles, and filling their area is far quicker than drawing each.
+/// False when they must be drawn after all.
+bool fillCentre(const CGxPZxBitmap* tile, int x, int y, int w, int h) {
+    const auto covered = [](int side) { return (side - kTileSize - 1) / kTileSize * kTileSize; };
+    int width = covered(w);
+    int height = covered(h);
+    const std::optional<Pixel16> colour =
+        width > 0 && height > 0 ? plainColourOf(tile) : std::nullopt;
+    if (!colour) {
+        return false;
+    }
+    CGsGraphics& graphics = CGsGraphics::instance();
+    int left = x + kTileSize;
+    int top = y + kTileSize;
+    graphics.ClipToScreen(left, top, width, height);
+    graphics.DrawFillRect(left, top, width, height, *colour);
+    return true;
 }
 
 void loadOnce(Ref<CGxPZxMgr>& package, const char* name) {
@@ -111,12 +145,19 @@ void CScGrp::FreePzxGlobal() {
 void CScGrp::DrawBox(int x, int y, int w, int h, int style, enumDrawOP op, int param,
                      _MC_GrpFrameBuffer* target) {
     loadOnce(m_boxes, "box.pzx");
+    const auto tileAt = [&](TilePlace row, TilePlace column) {
+        return imageOf(m_boxes, (style * kTilesAcross + row) * kTilesAcross + column);
+    };
+    const bool centreFilled =
+        op == DRAWOP_COPY && !target && fillCentre(tileAt(TILE_MIDDLE, TILE_MIDDLE), x, y, w, h);
     for (int down = 0; down < h; down += kTileSize) {
         const Tile row = tileDown(down, h);
         for (int across = 0; across < w; across += kTileSize) {
             const Tile column = tileAcross(across, w);
-            const int index = (style * kTilesAcross + row.place) * kTilesAcross + column.place;
-            if (CGxPZxBitmap* image = imageOf(m_boxes, index)) {
+            if (centreFilled && row.place == TILE_MIDDLE && column.place == TILE_MIDDLE) {
+                continue;
+            }
+            if (CGxPZxBitmap* image = tileAt(row.place, column.place)) {
                 image->Draw(x + column.offset, y + row.offset, op, param, target);
             }
         }

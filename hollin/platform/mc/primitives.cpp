@@ -123,9 +123,11 @@ void MC_grpDrawLine(_MC_GrpFrameBuffer* buffer, int x1, int y1, int x2, int y2,
 void MC_grpFillRect(_MC_GrpFrameBuffer* buffer, int x, int y, int w, int h,
                     const _MC_GrpContext* context) {
     if (const auto box = visiblePart(buffer, {x, y, w, h})) {
-        const Pixel16 pixel = foregroundOf(context);
-        for (int row = box->y; row < box->y + box->h; ++row) {
-            std::fill_n(buffer->pixels + row * buffer->width + box->x, box->w, pixel);
+        // Copying the first row is several times quicker than filling the others.
+        Pixel16* firstRow = buffer->pixels + box->y * buffer->width + box->x;
+        std::fill_n(firstRow, box->w, foregroundOf(context));
+        for (int row = 1; row < box->h; ++row) {
+            std::copy_n(firstRow, box->w, firstRow + row * buffer->width);
         }
     }
 }

@@ -46,6 +46,14 @@ TEST_F(GraphicsSetup, ABoxIsTiledAndItsLastTilesOverlap) {
     EXPECT_EQ(takeRow(96, 120, 9, 4), ".........");
 }
 
+TEST_F(GraphicsSetup, TheCentreOfABoxKeepsToTheClip) {
+    GcxGetMainScreenBuffer()->clip = makeRect(112, 110, 8, 4);
+    graphics.DrawBox(100, 100, 40, 40, 1);
+    EXPECT_EQ(takeRow(108, 109, 5, 4), ".....");
+    EXPECT_EQ(takeRow(108, 113, 5, 4), ".44..");
+    EXPECT_EQ(takeRow(108, 114, 5, 4), ".....");
+}
+
 TEST_F(GraphicsSetup, ANarrowBoxHasNoRightCorner) {
     const std::pair<int, std::string> boxes[] = {{24, ".001122"}, {16, ".0011.."}, {4, "11....."}};
     for (const auto& [width, expected] : boxes) {
