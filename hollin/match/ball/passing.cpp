@@ -17,6 +17,8 @@ constexpr int kFastestPass = 1100;
 constexpr int kFastestFromHands = 1200;
 constexpr int kFastestThrow = 400;
 constexpr int kFastestGroundPass = 449;
+/// Steps.
+constexpr int kThrowInPatience = 100;
 /// A receiver is not led further from the centre line than this, in pixels.
 constexpr int kFurthestLead = 555;
 
@@ -42,7 +44,7 @@ public:
         m_high = isBlocked();
         chooseSpread();
         const int speed = speedNeeded();
-        if (me.handsRelease == RELEASE_THROW_IN && team == kOpponentTeam && speed > kFastestThrow) {
+        if (speed > kFastestThrow && waitsForShorterThrow()) {
             return false;
         }
         const int limit = speedLimit();
@@ -55,6 +57,12 @@ public:
 
 private:
     int charge() const { return match.m_user.chargeCopy; }
+
+    /// Not for ever: his favourite receiver may never come nearer.
+    bool waitsForShorterThrow() const {
+        return me.handsRelease == RELEASE_THROW_IN && team == kOpponentTeam &&
+               match.m_possession.sameHolderSteps <= kThrowInPatience;
+    }
 
     bool servesRequest() const {
         return match.isMyLeague() && match.m_user.player != kNobody && match.m_user.passRequest;
