@@ -8,6 +8,7 @@
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/gfx/random.h"
 #include "hollin/match/flow/stage_steps.h"
+#include "hollin/menu/prematch/common_ui.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ void quitMatch() {
     CSStatic::SGameReturnSet.completion = MatchResult::kLeftWithoutResult;
     CScProtocol::instance().GetStack()->clear();
     CSStatic::RESERVE_STATE_(MenuState::MAIN_MAINMENU);
+    CScCommonUI::instance().m_nKey = 0;
     returnToMenus();
 }
 
