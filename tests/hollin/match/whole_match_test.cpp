@@ -1,6 +1,7 @@
-// Matches played out with no key but select.
+// Matches played out to the end.
 
 #include <map>
+#include <random>
 
 #include "hollin/platform/runtime/screen_buffer.h"
 #include "tests/hollin/match/match_fixture.h"
@@ -107,6 +108,33 @@ TEST_F(WholeMatchTest, EverySeedReachesTheFinalWhistleAndAllOfFootballHappens) {
         EXPECT_GT(all.stages[static_cast<eGameStateType>(stage)], 0) << "stage " << stage;
     }
     EXPECT_GT(all.stages[STAGE_PSO], 0);
+}
+
+TEST_F(WholeMatchTest, NoMashingOfKeysStallsAMatch) {
+    constexpr int kKeys[] = {'1', '2', '3', '4', '6', '7', '8',        '9',
+                             '0', '0', '5', '5', '*', '#', MC_KEY_SEND};
+    drawOnlyCorner();
+    for (int seed = 1; seed <= support::wholeOrSample(20, 2); ++seed) {
+        std::mt19937 dice(seed);
+        setup = setupOf(seed);
+        setup.lineUp.user[10] = setup.lineUp.opponent[10] = kFirstAceId + seed % kAceCount;
+        if (setup.gameType == GAME_MY_LEAGUE) {
+            std::swap(setup.lineUp.user[9], setup.lineUp.user[kCreatedPlayerSlot]);
+            setup.created.technique = 600;
+        }
+        start(seed);
+        for (int move = 0; move < kTickLimit / 4 && match.isRunning(); ++move) {
+            if (stage() != STAGE_PLAY && stage() != STAGE_PSO) {
+                match.tickPressingSelect();
+            } else if (dice() % 200 == 0) {
+                game().Interrupt();
+            } else {
+                const int key = kKeys[dice() % std::size(kKeys)];
+                match.press(key, static_cast<int>(1 + dice() % 12));
+            }
+        }
+        EXPECT_FALSE(match.isRunning()) << "seed " << seed << " is stuck in stage " << stage();
+    }
 }
 
 }  // namespace
