@@ -19,6 +19,24 @@ enum ItemColumn : int {
     ITEM_COLUMN_CAPTION = 11,  ///< What a result box says when the item has helped.
 };
 
+/// "XlsAce_Base.zt1".
+enum AceColumn : int {
+    ACE_COLUMN_TITLE = 0,
+    ACE_COLUMN_DESCRIPTION = 1,
+};
+
+/// The legend of row r of "XlsSeason_Legend.zt1" has this id + r.
+inline constexpr int kFirstLegendId = 1610;
+
+/// That table begins with the `PlayerColumn`s.
+enum LegendColumn : int {
+    LEGEND_COLUMN_DESCRIPTION = 12,
+    LEGEND_COLUMN_SECOND_TEXT = 13,
+    LEGEND_COLUMN_PRICE = 14,  ///< G points.
+    LEGEND_COLUMN_FAME = 15,   ///< What the team that signs him gains, as is the next.
+    LEGEND_COLUMN_TEAMWORK = 16,
+};
+
 enum SuperShotColumn : int {
     SUPER_SHOT_COLUMN_NAME = 1,
     SUPER_SHOT_COLUMN_POPULARITY = 2,

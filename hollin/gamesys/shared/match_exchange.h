@@ -27,6 +27,15 @@ inline constexpr int kFullCondition = 9999;
 
 /// Player ids by slot.
 using LineUp = std::array<int32_t, kSquadSlots>;
+
+/// 18, 19 with an ace, or 20 with the created player too.
+constexpr int squadSizeOf(const LineUp& lineUp) {
+    if (lineUp[kAceSlot] == kNoPlayerId) {
+        return kAceSlot;
+    }
+    return lineUp[kCreatedPlayerSlot] == kNoPlayerId ? kCreatedPlayerSlot : kSquadSlots;
+}
+
 /// 0 to `kFullCondition`, by slot.
 using SquadConditions = std::array<uint16_t, kSquadSlots>;
 

@@ -6,6 +6,7 @@
 #include "hollin/gamesys/shared/online_status.h"
 #include "hollin/gamesys/shared/player_upgrade.h"
 #include "hollin/gamesys/shared/pre_match_area.h"
+#include "hollin/gamesys/shared/pre_match_screens.h"
 #include "hollin/gamesys/shared/result_records.h"
 #include "hollin/gamesys/singleton.h"
 
@@ -91,6 +92,10 @@ public:
     int m_teamArea = 0;       ///< Whose flags a team selection shows,
     int m_firstTeamArea = 0;  ///< and the first of those that it offers.
     LineUpView m_userLineUp;  ///< Of the screen that changes the user's line-up.
+    LineUpView m_opponentLineUp;
+    LineUpView m_myTeamLineUp;  ///< The created player's team, which the user cannot change.
+    PreMatchScreens m_preMatchScreens;
+    LegendChoice m_legendChoice;
     Tag_Sea_PlayerUp m_playerUp;
     HelpLayout m_help;
     ResultRecords m_results;
