@@ -8,6 +8,7 @@
 #include "hollin/gamesys/shared/pre_match_area.h"
 #include "hollin/gamesys/shared/pre_match_screens.h"
 #include "hollin/gamesys/shared/result_records.h"
+#include "hollin/gamesys/shared/season_screens.h"
 #include "hollin/gamesys/singleton.h"
 
 /// What the team selection remembers while it serves name editing and the careers' choice of team.
@@ -99,6 +100,7 @@ public:
     Tag_Sea_PlayerUp m_playerUp;
     HelpLayout m_help;
     ResultRecords m_results;
+    SeasonShopList m_seasonShop;
     EventProgress m_event;
     OnlineStatus m_online;
 

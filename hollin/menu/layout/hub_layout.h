@@ -35,13 +35,16 @@ enum Scene : int {
     FRAME_STADIUM = 0,       ///< Of "EventBaseStadium.pzx"; the others are of "mylEventBase.pzx".
     FRAME_FLOODLIGHTS = 12,  ///< From the screen's left edge, at the height of the stadium's top.
     FRAME_OFFICE = 13,
-    FRAME_YEAR_PLACES = 14,
+    FRAME_YEAR_PLACES = 14,  ///< The next-year screen; it flickers with the frame after it.
 };
 
 /// Of `FRAME_YEAR_PLACES`.
 enum YearBox : int {
+    BOX_YEAR_STADIUM = 0,
     BOX_YEAR_TENS = 1,
     BOX_YEAR_UNITS = 2,
+    BOX_YEAR_WORD = 3,
+    BOX_YEAR_WINDOW = 4,  ///< Through which the digits roll.
 };
 
 }  // namespace HubArt

@@ -101,6 +101,14 @@ public:
     void DrawMylLockerBase();
     void DrawSeaLockerBase();
 
+    // The season's shops, which it fills and whose keys it handles.
+    void INIT_HANDLE_SEASON_SHOP();
+    void DRAW_HANDLE_SEASON_SHOP();
+
+    // The change of year, in both careers. It leaves by the back-stack when it is over.
+    static void INIT_HANDLE_NEXT_YEAR();
+    void DRAW_HANDLE_NEXT_YEAR();
+
     // Scrolling text.
     /// Lays the markup out into `CScProtocol::m_help`, scrolled to its top.
     static void SetHelpChar(const char* text);
