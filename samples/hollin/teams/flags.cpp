@@ -66,14 +66,13 @@ void drawFlag(Canvas& canvas, const Team& team) {
     canvas.path(pattern.third).fill(kitColour(team.flagColours[2]));
 }
 
+/// Bare lettering, since the tables draw it in a single colour.
 void drawNameStrip(Canvas& canvas, const Team& team) {
     const double width = canvas.width();
     const double height = canvas.height();
-    canvas.roundedBox(0.5, 0.5, width - 1, height - 1, 4)
-        .fillAndStroke(theme::kNight, theme::kSteel, 1);
     canvas
         .text(team.name, width / 2, height / 2 - 0.5,
-              {Typeface::kBold, 12, TextAlign::kCentre, width - 8})
+              {Typeface::kBold, 13, TextAlign::kCentre, width - 8})
         .fill(theme::kChalk);
 }
 
