@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ksr/engine/foundation/md5.h"
+#include "ksr/engine/foundation/data/md5.h"
 #include "ksr/game/shell/catalogue/boxes.h"
 #include "samples/ksr/levels/box_file.h"
 #include "samples/ksr/levels/level_xml.h"

@@ -4,7 +4,7 @@
 #include "ksr/engine/app/gl_canvas.h"
 #include "ksr/engine/app/platform_objects.h"
 #include "ksr/engine/app/root_controller.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/host/movie_mgr.h"
 #include "ksr/engine/host/preferences.h"
 #include "ksr/engine/host/sound_mgr.h"

@@ -1,7 +1,7 @@
 // The application object: it creates the shared services, finds them and releases them.
 #pragma once
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class Accelerometer;
 class ApplicationSettings;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 
 const SettingDefault DEFAULT_APP_SETTINGS[APP_SETTINGS_COUNT] = {
     {0, SETTING_BOOL, true},

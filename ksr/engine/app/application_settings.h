@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class NSString;
 

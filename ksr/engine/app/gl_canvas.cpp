@@ -4,8 +4,8 @@
 
 #include "ksr/engine/app/sprite_state.h"
 #include "ksr/engine/app/touch.h"
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/scene/text/font.h"
 #include "ksr/engine/scene/text/text.h"
 

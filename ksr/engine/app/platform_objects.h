@@ -1,8 +1,8 @@
 // Parts of the application framework that have nothing to do on this platform.
 #pragma once
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 using CGRect = Rectangle;
 

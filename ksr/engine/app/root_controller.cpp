@@ -9,8 +9,8 @@
 #include "ksr/engine/app/application_settings.h"
 #include "ksr/engine/app/gl_canvas.h"
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/ns_timer.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/foundation/timing/ns_timer.h"
 #include "ksr/engine/scene/widgets/grabber.h"
 
 RootController* RootController::initWithParent(ViewController* parentController) {

@@ -1,6 +1,6 @@
 #include "ksr/engine/app/touch.h"
 
-#include "ksr/engine/foundation/ns_set.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
 
 UITouch* UITouch::initWithXY(float touchX, float touchY) {
     init();

@@ -1,8 +1,8 @@
 // Fingers on the screen, and the interface of whoever receives them.
 #pragma once
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class NSSet;
 class UIView;

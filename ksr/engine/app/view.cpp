@@ -1,7 +1,7 @@
 #include "ksr/engine/app/view.h"
 
 #include "ksr/engine/app/sprite_state.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 
 View* View::init() {
     return initFullscreen();

@@ -5,9 +5,9 @@
 #include "ksr/engine/app/gl_canvas.h"
 #include "ksr/engine/app/root_controller.h"
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_set.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ksr/engine/app/touch.h"
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class DynamicArray;
 class View;

@@ -9,7 +9,7 @@
 #include "ksr/engine/app/root_controller.h"
 #include "ksr/engine/app/sprite_state.h"
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/scene/widgets/grabber.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 
 void calcCircle(float cx, float cy, float radius, int segments, Vector* out) {
     const auto step = static_cast<float>(2 * kPi / std::max(segments, 1));

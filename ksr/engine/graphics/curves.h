@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 /// Writes `segments` points, clockwise on the screen from (cx + radius, cy).
 void calcCircle(float cx, float cy, float radius, int segments, Vector* out);

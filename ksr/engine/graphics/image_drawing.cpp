@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/curves.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/graphics/texture_2d.h"

@@ -2,8 +2,8 @@
 // texture or for a quad that the texture lacks.
 #pragma once
 
-#include "ksr/engine/foundation/rgba_color.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/graphics/quad.h"
 
 class Texture2D;

@@ -1,7 +1,7 @@
 // Four corners in the order of a triangle strip, laid out as OpenGL reads them.
 #pragma once
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 inline constexpr int kCornersPerQuad = 4;
 

@@ -6,8 +6,8 @@
 
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/application_settings.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/curves.h"
 
 namespace {

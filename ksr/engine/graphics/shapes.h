@@ -2,8 +2,8 @@
 // leaves its colour set.
 #pragma once
 
-#include "ksr/engine/foundation/rgba_color.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 /// One end of a band. Its normal points to the left.
 struct BandEdge {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/codecs/jpeg_decoder.h"
 #include "ksr/engine/graphics/codecs/png_decoder.h"
 #include "ksr/engine/host/file_loader.h"

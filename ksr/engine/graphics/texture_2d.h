@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 #include "ksr/engine/graphics/pixel_format.h"
 #include "ksr/engine/graphics/quad.h"
 

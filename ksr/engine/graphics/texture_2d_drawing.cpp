@@ -1,7 +1,7 @@
 // A texture's geometry in logical units: its size, its quads, and drawing them.
 #include <algorithm>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/texture_2d.h"
 
 namespace {

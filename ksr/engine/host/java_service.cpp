@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "ksr/engine/foundation/ns_array.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/ns_array.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ksr/engine/host/movie_mgr.h"
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/handle_table.h"
 #include "ksr/engine/host/java_service.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class NSString;
 

@@ -6,7 +6,7 @@
 
 #include <jni.h>
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class NSString;
 

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/ns_dictionary.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/ns_dictionary.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/host/java_service.h"
 #include "ksr/engine/host/natives.h"

@@ -3,7 +3,7 @@
 
 #include <jni.h>
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class NSString;
 

@@ -4,8 +4,8 @@
 
 #include "ksr/engine/app/gl_canvas.h"
 #include "ksr/engine/app/touch.h"
-#include "ksr/engine/foundation/ns_set.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 
 namespace {
 

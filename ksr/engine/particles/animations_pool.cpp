@@ -1,6 +1,6 @@
 #include "ksr/engine/particles/animations_pool.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 
 AnimationsPool* AnimationsPool::create() {
     return autoreleased(new AnimationsPool)->init();

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 

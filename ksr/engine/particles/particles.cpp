@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/screen_metrics.h"
-#include "ksr/engine/foundation/try_allocate.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/foundation/objects/try_allocate.h"
 #include "ksr/engine/graphics/texture_2d.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ksr/engine/foundation/rgba_color.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/scene/base_element.h"
 
 class Particles;

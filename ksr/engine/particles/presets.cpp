@@ -1,6 +1,6 @@
 #include "ksr/engine/particles/presets.h"
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/particles/emitter_settings.h"
 

@@ -2,8 +2,8 @@
 
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/application_settings.h"
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/data/xml_node.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // string, and holds an element named after each locale in which it has a text.
 #pragma once
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class DynamicArray;
 class NSMutableDictionary;

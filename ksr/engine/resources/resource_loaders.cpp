@@ -1,6 +1,6 @@
 // Makes each kind of resource from its file and its description.
-#include "ksr/engine/foundation/ns_data.h"
-#include "ksr/engine/foundation/xml_document.h"
+#include "ksr/engine/foundation/data/ns_data.h"
+#include "ksr/engine/foundation/data/xml_document.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/host/sound_mgr.h"
 #include "ksr/engine/resources/localized_strings.h"

@@ -1,9 +1,9 @@
 // The store of loaded resources and the load queue.
 #include "ksr/engine/resources/resource_mgr.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_number.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/containers/ns_number.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/resources/localized_strings.h"
 #include "ksr/engine/scene/layout/element_factory.h"
 

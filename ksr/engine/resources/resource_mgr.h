@@ -1,7 +1,7 @@
 // Turns resource ids into loaded objects, at once or one per timer tick.
 #pragma once
 
-#include "ksr/engine/foundation/ns_timer.h"
+#include "ksr/engine/foundation/timing/ns_timer.h"
 
 class BaseElement;
 class DynamicArray;

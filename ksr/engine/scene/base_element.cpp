@@ -1,8 +1,8 @@
 // An element's life, its children and timelines, and the walks that update it and offer touches.
 #include "ksr/engine/scene/base_element.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/scene/timeline/timeline.h"
 
 NSString* const ACTION_SET_VISIBLE = constantString(U"ACTION_SET_VISIBLE");

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/scene/base_element.h"
 

@@ -1,7 +1,7 @@
 #include "ksr/game/play/candies.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/scene/world/game_object.h"
 #include "ksr/game/play/physics/bungee.h"
 #include "ksr/game/quads/candy_quads.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 class Animation;
 class Bubble;

@@ -1,7 +1,7 @@
 #include "ksr/game/play/creature.h"
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/game/play/play_counters.h"
 #include "ksr/game/quads/creature_quads.h"
 #include "ksr/game/shell/app/ksr_sound_mgr.h"

@@ -1,9 +1,9 @@
 // The fading trail that a finger draws, and with which it cuts.
 #pragma once
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/rgba_color.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 /// One segment of a trail, in map coordinates.
 class FingerCut : public NSObject {

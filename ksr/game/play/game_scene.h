@@ -10,8 +10,8 @@
 #include <array>
 #include <optional>
 
-#include "ksr/engine/foundation/delayed_dispatcher.h"
-#include "ksr/engine/foundation/xml_loader.h"
+#include "ksr/engine/foundation/data/xml_loader.h"
+#include "ksr/engine/foundation/timing/delayed_dispatcher.h"
 #include "ksr/engine/scene/timeline/timeline.h"
 #include "ksr/engine/scene/widgets/button.h"
 #include "ksr/game/play/candies.h"

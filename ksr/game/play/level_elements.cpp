@@ -1,6 +1,6 @@
 #include "ksr/game/play/level_elements.h"
 
-#include "ksr/engine/foundation/random.h"
+#include "ksr/engine/foundation/math/random.h"
 #include "ksr/game/play/candies.h"
 #include "ksr/game/play/level_file.h"
 #include "ksr/game/play/objects/bouncer.h"

@@ -1,8 +1,8 @@
 // The structure of a level file: a root, its layers, and their object elements.
 #pragma once
 
-#include "ksr/engine/foundation/vector.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/data/xml_node.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 /// Calls `visit(XMLNode*)` for every object element, in document order.
 template <class Visit>

@@ -1,6 +1,6 @@
 #include "ksr/game/play/play_counters.h"
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/game/build_settings.h"
 #include "ksr/game/shell/app/ksr_preferences.h"
 #include "ksr/game/shell/app/ksr_root_controller.h"

@@ -1,7 +1,7 @@
 // The scene's life, and the building of a level from its file.
 #include <algorithm>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/particles/animations_pool.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/engine/scene/image/tile_map.h"

@@ -1,7 +1,7 @@
 // The camera pans once from the far end of a large map to the candy, and then follows it.
 #include <algorithm>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/world/camera_2d.h"
 #include "ksr/game/play/game_scene.h"
 #include "ksr/game/play/physics/constrainted_point.h"

@@ -1,7 +1,7 @@
 // Paints the level from back to front under the camera, and then what is fixed to the screen.
 #include <GLES/gl.h>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/particles/animations_pool.h"

@@ -1,8 +1,8 @@
 // What bubbles, pumps, socks, spikes and bouncers do to the candy.
 #include <algorithm>
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/particles/animations_pool.h"
 #include "ksr/game/play/game_scene.h"
 #include "ksr/game/play/level_elements.h"

@@ -1,7 +1,7 @@
 // How a level ends: the win and its score, the loss and its restart, and the spiders.
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/particles/animations_pool.h"
 #include "ksr/game/play/game_scene.h"
 #include "ksr/game/play/objects/grab.h"

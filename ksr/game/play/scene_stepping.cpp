@@ -1,7 +1,7 @@
 // One step of the level: its order, the ropes, the candy, the stars and the tests that end it.
 #include <algorithm>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/particles/animations_pool.h"
 #include "ksr/game/play/game_scene.h"
 #include "ksr/game/play/level_elements.h"

@@ -1,7 +1,7 @@
 // Fingers on the level: the controls that they work, and the cuts that they make.
 #include <algorithm>
 
-#include "ksr/engine/foundation/intersection.h"
+#include "ksr/engine/foundation/math/intersection.h"
 #include "ksr/engine/scene/widgets/toggle_button.h"
 #include "ksr/engine/scene/world/camera_2d.h"
 #include "ksr/game/play/game_scene.h"

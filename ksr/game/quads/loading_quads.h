@@ -1,7 +1,7 @@
 // The pictures of the start-up screen, the loading screen and the box's cover.
 #pragma once
 
-#include "ksr/engine/foundation/rgba_color.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
 
 /// `IMAGE_LOADER_BAR` has no quads: this much of it, from its corner, shows when all is loaded.
 /// Nor has `IMAGE_MAKER_LOGO`, which is drawn from the screen's corner.

@@ -6,7 +6,7 @@
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/gl_canvas.h"
 #include "ksr/engine/app/sprite_state.h"
-#include "ksr/engine/foundation/autorelease_pool.h"
+#include "ksr/engine/foundation/objects/autorelease_pool.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/game/play/physics/constrainted_point.h"
 #include "ksr/game/shell/app/ksr_root_controller.h"

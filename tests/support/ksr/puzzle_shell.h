@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "ksr/engine/foundation/screen_metrics.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/host/game_hooks.h"
 #include "ksr/engine/host/touch_queue.h"
 #include "tests/support/ksr/puzzle_services.h"

@@ -4,7 +4,7 @@
 
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/gl_canvas.h"
-#include "ksr/engine/foundation/autorelease_pool.h"
+#include "ksr/engine/foundation/objects/autorelease_pool.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/resources/resource_mgr.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 inline void PrintTo(Vector vector, std::ostream* out) {
     *out << '(' << vector.x << ", " << vector.y << ')';

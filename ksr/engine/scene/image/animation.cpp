@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 
 namespace {
 

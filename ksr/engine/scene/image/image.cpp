@@ -1,8 +1,8 @@
 #include "ksr/engine/scene/image/image.h"
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/data/xml_node.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/resources/resource_mgr.h"
 

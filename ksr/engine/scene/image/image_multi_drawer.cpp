@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "ksr/engine/foundation/try_allocate.h"
+#include "ksr/engine/foundation/objects/try_allocate.h"
 #include "ksr/engine/graphics/texture_2d.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // at the origin and has no size.
 #pragma once
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 class BaseElement;
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/intersection.h"
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/math/intersection.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 
 namespace {

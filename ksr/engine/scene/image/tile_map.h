@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/graphics/image_drawing.h"
 #include "ksr/engine/scene/base_element.h"
 

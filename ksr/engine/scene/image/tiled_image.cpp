@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The elements of a layout and their attributes.
 #include "ksr/engine/scene/layout/element_factory.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/data/xml_node.h"
 #include "ksr/engine/scene/text/text.h"
 #include "ksr/engine/scene/widgets/button.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"

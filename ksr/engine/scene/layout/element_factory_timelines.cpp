@@ -1,8 +1,8 @@
 // The timelines and frame sequences of a layout.
 #include <optional>
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/data/xml_node.h"
 #include "ksr/engine/scene/image/image.h"
 #include "ksr/engine/scene/layout/element_factory.h"
 

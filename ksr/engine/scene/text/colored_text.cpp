@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_scanner.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/strings/ns_scanner.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "ksr/engine/foundation/ns_dictionary.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/containers/ns_dictionary.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/texture_2d.h"
 
 namespace {

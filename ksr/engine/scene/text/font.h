@@ -1,7 +1,7 @@
 // A bitmap font: a texture with one quad for each character of a map.
 #pragma once
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/scene/image/image.h"
 
 class NSMutableDictionary;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ksr/engine/foundation/ns_range.h"
+#include "ksr/engine/foundation/strings/ns_range.h"
 #include "ksr/engine/scene/text/font.h"
 
 inline constexpr int kMaxTextLines = 256;

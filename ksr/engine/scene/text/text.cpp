@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/data/xml_node.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/resources/resource_mgr.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 #include "ksr/engine/scene/text/line_breaker.h"

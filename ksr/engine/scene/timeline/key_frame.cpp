@@ -1,7 +1,7 @@
 #include "ksr/engine/scene/timeline/key_frame.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 
 void Action::dealloc() {
     releaseAndClear(data.actionName);

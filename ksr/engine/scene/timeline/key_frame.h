@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/rgba_color.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 #include "ksr/engine/scene/base_element.h"
 
 enum TrackType : int {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/engine/scene/timeline/timeline.h"
 
 namespace {

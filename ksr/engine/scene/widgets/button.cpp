@@ -1,6 +1,6 @@
 #include "ksr/engine/scene/widgets/button.h"
 
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/data/xml_node.h"
 #include "ksr/engine/scene/image/image.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The plain push button, and the listener that every kind of button reports to.
 #pragma once
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/scene/base_element.h"
 
 class Texture2D;

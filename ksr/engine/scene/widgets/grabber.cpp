@@ -2,7 +2,7 @@
 
 #include <GLES/gl.h>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/texture_2d.h"
 
 Texture2D* Grabber::grab() {

@@ -1,7 +1,7 @@
 // Images of the whole surface, for the transitions between views.
 #pragma once
 
-#include "ksr/engine/foundation/ns_object.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class Texture2D;
 

@@ -1,7 +1,7 @@
 #include "ksr/engine/scene/widgets/layout_boxes.h"
 
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/data/xml_node.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ksr/engine/scene/widgets/push_button.h"
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 
 void PushButton::setState(ButtonState newState) {
     state = newState;

@@ -7,8 +7,8 @@
 
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/application_settings.h"
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/shapes.h"
 
 namespace {

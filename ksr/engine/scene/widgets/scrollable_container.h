@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/scene/base_element.h"
 
 class ScrollableContainer;

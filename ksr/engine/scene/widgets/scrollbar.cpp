@@ -2,7 +2,7 @@
 
 #include <GLES/gl.h>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/image_drawing.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/graphics/texture_2d.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ksr/engine/foundation/intersection.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/intersection.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 
 namespace {
 

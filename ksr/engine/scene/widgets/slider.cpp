@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/shapes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A nub that is dragged along a bar to choose a number.
 #pragma once
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 #include "ksr/engine/scene/base_element.h"
 
 class Slider;

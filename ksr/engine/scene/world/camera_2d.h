@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 enum CameraType : int {
     CAMERA_CONSTANT_SPEED = 0,      ///< `speed` is in units per second.

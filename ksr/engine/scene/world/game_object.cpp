@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "ksr/engine/foundation/intersection.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/data/xml_node.h"
+#include "ksr/engine/foundation/math/intersection.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/shapes.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "ksr/engine/foundation/ns_array.h"
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/containers/ns_array.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 class NSString;
 

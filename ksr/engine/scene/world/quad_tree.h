@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/retained_list.h"
+#include "ksr/engine/foundation/containers/retained_list.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 struct QuadTreeNode {
     QuadTreeNode* parent = nullptr;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/curves.h"
 #include "ksr/game/quads/anchor_quads.h"
 #include "ksr/game/shell/catalogue/resource_ids.h"

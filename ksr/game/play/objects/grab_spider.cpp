@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/game/play/objects/grab.h"
 #include "ksr/game/quads/anchor_quads.h"
 #include "ksr/game/shell/app/ksr_sound_mgr.h"

@@ -1,7 +1,7 @@
 #include "ksr/game/play/objects/object_line.h"
 
-#include "ksr/engine/foundation/intersection.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/intersection.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/scene/world/game_object.h"
 
 bool ObjectLine::meetsSquare(Vector center, float halfSide) const {

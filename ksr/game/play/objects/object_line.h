@@ -1,7 +1,7 @@
 // The lines along which level objects meet the candy.
 #pragma once
 
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
 
 class GameObject;
 

@@ -1,7 +1,7 @@
 #include "ksr/game/play/objects/particle_effects.h"
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/particles/emitter_settings.h"
 #include "ksr/game/quads/candy_quads.h"
 #include "ksr/game/quads/level_object_quads.h"

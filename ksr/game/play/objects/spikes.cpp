@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/game/quads/level_object_quads.h"
 #include "ksr/game/shell/app/ksr_sound_mgr.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "ksr/game/quads/level_object_quads.h"
 #include "ksr/game/shell/catalogue/resource_ids.h"
 

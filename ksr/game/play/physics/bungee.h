@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ksr/engine/foundation/rgba_color.h"
+#include "ksr/engine/foundation/math/rgba_color.h"
 #include "ksr/game/play/physics/constraint_system.h"
 
 class Bungee : public ConstraintSystem {

@@ -1,7 +1,7 @@
 // Point masses that move by Verlet steps and are held together by links.
 #pragma once
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/game/play/physics/material_point.h"
 
 class ConstraintedPoint;

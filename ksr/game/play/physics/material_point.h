@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ksr/engine/foundation/ns_object.h"
-#include "ksr/engine/foundation/vector.h"
+#include "ksr/engine/foundation/math/vector.h"
+#include "ksr/engine/foundation/objects/ns_object.h"
 
 /// Units per second squared.
 inline constexpr float kGravity = 784;

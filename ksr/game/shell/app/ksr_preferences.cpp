@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/md5.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/data/md5.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/game/shell/catalogue/resource_ids.h"
 
 NSString* const PREFS_IS_EXIST = constantString(U"PREFS_EXIST");

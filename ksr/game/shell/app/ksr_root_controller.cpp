@@ -2,9 +2,9 @@
 #include "ksr/game/shell/app/ksr_root_controller.h"
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/md5.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/data/md5.h"
+#include "ksr/engine/foundation/data/xml_node.h"
 #include "ksr/engine/host/scorer.h"
 #include "ksr/game/shell/catalogue/level_list.h"
 

@@ -3,7 +3,7 @@
 //     start-up -> menu -> loading -> level screen -> loading -> menu ...
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/gl_canvas.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/host/android_api.h"
 #include "ksr/engine/host/save_mgr.h"
 #include "ksr/game/shell/app/ksr_preferences.h"

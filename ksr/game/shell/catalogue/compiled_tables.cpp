@@ -1,7 +1,7 @@
 // The tables that are filled when the library loads, in part from what the sample builder wrote.
 #include <iterator>
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/game/shell/catalogue/catalogue.h"
 #include "ksr/game/shell/catalogue/ksr_resource_mgr.h"
 #include "ksr/game/shell/catalogue/level_list.h"

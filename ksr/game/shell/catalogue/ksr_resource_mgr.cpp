@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/game/shell/catalogue/catalogue.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the binding that sticks to it, and its edge, which widens as the face narrows.
 #include <utility>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/image/image.h"
 #include "ksr/game/quads/loading_quads.h"
 #include "ksr/game/shell/app/ksr_root_controller.h"

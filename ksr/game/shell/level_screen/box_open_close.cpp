@@ -3,7 +3,7 @@
 
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/root_controller.h"
-#include "ksr/engine/foundation/ns_timer.h"
+#include "ksr/engine/foundation/timing/ns_timer.h"
 #include "ksr/engine/scene/text/text.h"
 #include "ksr/game/shell/catalogue/resource_ids.h"
 #include "ksr/game/shell/level_screen/confetti.h"

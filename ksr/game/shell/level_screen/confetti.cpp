@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/game/quads/level_screen_quads.h"
 
 namespace {

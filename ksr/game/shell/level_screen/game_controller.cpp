@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/android_api.h"
 #include "ksr/engine/host/flurry_api.h"
 #include "ksr/engine/scene/text/text.h"

@@ -2,7 +2,7 @@
 
 #include <GLES/gl.h>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/game/play/game_scene.h"
 

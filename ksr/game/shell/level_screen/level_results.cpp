@@ -3,7 +3,7 @@
 #include <iterator>
 #include <utility>
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/android_api.h"
 #include "ksr/engine/host/scorer.h"
 #include "ksr/game/build_settings.h"

@@ -1,7 +1,7 @@
 // Builds the level screen's view.
 #include <utility>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/image/image.h"
 #include "ksr/engine/scene/text/text.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"

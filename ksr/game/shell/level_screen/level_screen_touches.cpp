@@ -3,7 +3,7 @@
 
 #include "ksr/engine/app/application.h"
 #include "ksr/engine/app/gl_canvas.h"
-#include "ksr/engine/foundation/ns_set.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
 #include "ksr/game/shell/level_screen/game_controller.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/scene/image/image.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/engine/scene/text/text.h"

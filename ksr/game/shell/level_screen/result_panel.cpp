@@ -1,5 +1,5 @@
 // Builds the result panel on the markers of its picture.
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/scene/image/image.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/engine/scene/text/text.h"

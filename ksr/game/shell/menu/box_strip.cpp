@@ -1,5 +1,5 @@
 // The strip in which the player picks a box, and the opening of boxes by the stars collected.
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"
 #include "ksr/game/quads/menu_quads.h"
 #include "ksr/game/shell/app/ksr_preferences.h"

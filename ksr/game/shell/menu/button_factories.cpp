@@ -1,5 +1,5 @@
 // The kinds of button that the menus and the level screen are made of.
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/engine/scene/widgets/toggle_button.h"
 #include "ksr/game/quads/menu_quads.h"

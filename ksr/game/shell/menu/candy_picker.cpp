@@ -1,8 +1,8 @@
 // The candy on the logo, which picks the skin that the levels draw, and the hand that demonstrates
 // it until the player has tried it once.
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/delayed_dispatcher.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/foundation/timing/delayed_dispatcher.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/game/quads/menu_quads.h"
 #include "ksr/game/shell/app/ksr_preferences.h"

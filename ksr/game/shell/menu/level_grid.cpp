@@ -1,6 +1,6 @@
 // The grid of one box's levels, laid over that box's cover.
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"
 #include "ksr/game/quads/loading_quads.h"
 #include "ksr/game/quads/menu_quads.h"

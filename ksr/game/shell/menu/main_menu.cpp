@@ -1,5 +1,5 @@
 // The menus' background and the main menu, with its logo and the buttons around it.
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"

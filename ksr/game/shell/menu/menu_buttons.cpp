@@ -1,6 +1,6 @@
 // What the menus' buttons and the back key do.
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/android_api.h"
 #include "ksr/engine/host/flurry_api.h"
 #include "ksr/engine/host/scorer.h"

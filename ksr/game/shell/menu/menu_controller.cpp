@@ -2,9 +2,9 @@
 #include "ksr/game/shell/menu/menu_controller.h"
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/delayed_dispatcher.h"
-#include "ksr/engine/foundation/ns_array.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/ns_array.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
+#include "ksr/engine/foundation/timing/delayed_dispatcher.h"
 #include "ksr/engine/host/android_api.h"
 #include "ksr/engine/host/save_mgr.h"
 #include "ksr/game/shell/app/ksr_preferences.h"

@@ -2,7 +2,7 @@
 // screen under a movie.
 #include <algorithm>
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"
 #include "ksr/engine/scene/widgets/shape_elements.h"
 #include "ksr/engine/scene/widgets/toggle_button.h"

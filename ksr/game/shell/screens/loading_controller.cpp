@@ -3,7 +3,7 @@
 #include <GLES/gl.h>
 
 #include "ksr/engine/app/sprite_state.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/graphics/shapes.h"
 #include "ksr/engine/scene/image/image.h"
 #include "ksr/engine/scene/text/text.h"

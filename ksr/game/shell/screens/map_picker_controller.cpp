@@ -1,7 +1,7 @@
 #include "ksr/game/shell/screens/map_picker_controller.h"
 
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/engine/scene/text/text.h"
 #include "ksr/engine/scene/widgets/shape_elements.h"
 #include "ksr/game/build_settings.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ksr/engine/app/view_controller.h"
-#include "ksr/engine/foundation/xml_loader.h"
+#include "ksr/engine/foundation/data/xml_loader.h"
 #include "ksr/engine/scene/widgets/button.h"
 
 enum PickerButton : int {

@@ -2,7 +2,7 @@
 
 #include "ksr/engine/app/application_settings.h"
 #include "ksr/engine/app/gl_canvas.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "tests/ksr/engine/app/logging_screens.h"
 #include "tests/support/ksr/puzzle_shell.h"
 

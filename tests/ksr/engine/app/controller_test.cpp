@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ksr/engine/app/application_settings.h"
-#include "ksr/engine/foundation/ns_set.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
 #include "ksr/engine/host/natives.h"
 #include "tests/ksr/engine/app/logging_screens.h"
 #include "tests/support/heap_watch.h"

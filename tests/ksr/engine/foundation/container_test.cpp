@@ -1,8 +1,8 @@
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/list.h"
-#include "ksr/engine/foundation/ns_dictionary.h"
-#include "ksr/engine/foundation/ns_set.h"
-#include "ksr/engine/foundation/retained_list.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/containers/list.h"
+#include "ksr/engine/foundation/containers/ns_dictionary.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
+#include "ksr/engine/foundation/containers/retained_list.h"
 #include "tests/ksr/engine/foundation/pool_fixture.h"
 
 namespace {

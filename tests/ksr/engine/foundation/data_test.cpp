@@ -1,5 +1,5 @@
-#include "ksr/engine/foundation/md5.h"
-#include "ksr/engine/foundation/xml_loader.h"
+#include "ksr/engine/foundation/data/md5.h"
+#include "ksr/engine/foundation/data/xml_loader.h"
 #include "tests/ksr/engine/foundation/pool_fixture.h"
 #include "tests/support/ksr/puzzle_shell.h"
 

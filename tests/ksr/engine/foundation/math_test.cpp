@@ -4,9 +4,9 @@
 #include <set>
 
 #include "desktop/standin/standin.h"
-#include "ksr/engine/foundation/intersection.h"
-#include "ksr/engine/foundation/random.h"
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/intersection.h"
+#include "ksr/engine/foundation/math/random.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ksr/engine/foundation/autorelease_pool.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/objects/autorelease_pool.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 
 /// Drains the pool after the test, so that the leak checker sees every lost reference.
 class PoolFixture : public testing::Test {

@@ -1,9 +1,9 @@
 #include <climits>
 
-#include "ksr/engine/foundation/ns_array.h"
-#include "ksr/engine/foundation/ns_data.h"
-#include "ksr/engine/foundation/ns_number.h"
-#include "ksr/engine/foundation/ns_scanner.h"
+#include "ksr/engine/foundation/containers/ns_array.h"
+#include "ksr/engine/foundation/containers/ns_number.h"
+#include "ksr/engine/foundation/data/ns_data.h"
+#include "ksr/engine/foundation/strings/ns_scanner.h"
 #include "tests/ksr/engine/foundation/pool_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <functional>
 
 #include "desktop/standin/standin.h"
-#include "ksr/engine/foundation/delayed_dispatcher.h"
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_timer.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/timing/delayed_dispatcher.h"
+#include "ksr/engine/foundation/timing/ns_timer.h"
 #include "tests/ksr/engine/foundation/pool_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/native/surface.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "tests/support/ksr/picture_files.h"
 #include "tests/support/ksr/puzzle_shell.h"

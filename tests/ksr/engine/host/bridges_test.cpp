@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/file_loader.h"
 #include "ksr/engine/host/flurry_api.h"
 #include "ksr/engine/host/movie_mgr.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/ns_array.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/ns_array.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/android_api.h"
 #include "ksr/engine/host/flurry_api.h"
 #include "ksr/engine/host/preferences.h"

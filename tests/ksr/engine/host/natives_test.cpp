@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ksr/engine/foundation/ns_set.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/containers/ns_set.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/resources/resource_mgr.h"
 #include "ksr/engine/scene/widgets/grabber.h"

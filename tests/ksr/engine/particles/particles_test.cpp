@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/engine/particles/animations_pool.h"
 #include "ksr/engine/particles/presets.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"

@@ -1,7 +1,7 @@
 #include "ksr/engine/resources/resource_mgr.h"
 
-#include "ksr/engine/foundation/ns_data.h"
-#include "ksr/engine/foundation/ns_dictionary.h"
+#include "ksr/engine/foundation/containers/ns_dictionary.h"
+#include "ksr/engine/foundation/data/ns_data.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/resources/localized_strings.h"
 #include "ksr/engine/scene/text/font.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "ksr/engine/foundation/ns_data.h"
-#include "ksr/engine/foundation/ns_string.h"
-#include "ksr/engine/foundation/xml_document.h"
+#include "ksr/engine/foundation/data/ns_data.h"
+#include "ksr/engine/foundation/data/xml_document.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 #include "ksr/engine/scene/image/quad_placement.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "ksr/engine/foundation/dynamic_array.h"
-#include "ksr/engine/foundation/ns_dictionary.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
+#include "ksr/engine/foundation/containers/ns_dictionary.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 #include "ksr/engine/scene/text/colored_text.h"
 #include "tests/support/ksr/scene_stage.h"

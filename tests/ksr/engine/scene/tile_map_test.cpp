@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 #include "tests/support/ksr/scene_stage.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ksr/engine/foundation/autorelease_pool.h"
+#include "ksr/engine/foundation/objects/autorelease_pool.h"
 #include "ksr/engine/scene/image/animation.h"
 #include "tests/support/ksr/scene_stage.h"
 

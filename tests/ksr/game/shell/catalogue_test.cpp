@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ksr/engine/app/application.h"
-#include "ksr/engine/foundation/xml_document.h"
+#include "ksr/engine/foundation/data/xml_document.h"
 #include "ksr/game/shell/catalogue/ksr_resource_mgr.h"
 #include "ksr/game/shell/catalogue/level_list.h"
 #include "ksr/game/shell/catalogue/packs.h"

@@ -1,7 +1,7 @@
 // The level screen and its box overlay.
 #include <gmock/gmock.h>
 
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/natives.h"
 #include "ksr/engine/scene/text/text.h"
 #include "ksr/game/build_settings.h"

@@ -1,6 +1,6 @@
 #include "ksr/game/shell/menu/elements/menu_pieces.h"
 
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/image/quad_placement.h"
 #include "ksr/engine/scene/timeline/timeline.h"
 #include "ksr/game/shell/catalogue/resource_ids.h"

@@ -1,7 +1,7 @@
 #include "ksr/game/shell/menu/elements/touch_elements.h"
 
-#include "ksr/engine/foundation/intersection.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/intersection.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/scene/widgets/button.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ksr/engine/app/root_controller.h"
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/screen_metrics.h"
+#include "ksr/engine/foundation/math/screen_metrics.h"
 #include "ksr/engine/host/file_loader.h"
 #include "ksr/engine/host/game_hooks.h"
 #include "ksr/engine/host/movie_mgr.h"

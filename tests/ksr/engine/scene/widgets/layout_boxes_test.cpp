@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ksr/engine/foundation/autorelease_pool.h"
-#include "ksr/engine/foundation/xml_document.h"
-#include "ksr/engine/foundation/xml_node.h"
+#include "ksr/engine/foundation/data/xml_document.h"
+#include "ksr/engine/foundation/data/xml_node.h"
+#include "ksr/engine/foundation/objects/autorelease_pool.h"
 
 namespace {
 

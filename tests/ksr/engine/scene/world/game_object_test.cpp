@@ -1,6 +1,6 @@
 #include "ksr/engine/scene/world/game_object.h"
 
-#include "ksr/engine/foundation/xml_document.h"
+#include "ksr/engine/foundation/data/xml_document.h"
 #include "ksr/engine/graphics/texture_2d.h"
 #include "tests/support/ksr/scene_stage.h"
 #include "tests/support/ksr/vector_matchers.h"

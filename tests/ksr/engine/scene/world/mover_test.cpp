@@ -1,6 +1,6 @@
 // Path movers, the camera and the quad tree.
 #include "ksr/engine/scene/world/mover.h"
-#include "ksr/engine/foundation/ns_string.h"
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/scene/world/camera_2d.h"
 #include "ksr/engine/scene/world/quad_tree.h"
 #include "tests/support/ksr/scene_stage.h"

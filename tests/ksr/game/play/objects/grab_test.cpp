@@ -1,6 +1,6 @@
 #include "ksr/game/play/objects/grab.h"
 
-#include "ksr/engine/foundation/scalar_math.h"
+#include "ksr/engine/foundation/math/scalar_math.h"
 #include "tests/ksr/game/play/objects/object_stage.h"
 #include "tests/ksr/game/play/physics/rope_making.h"
 #include "tests/support/null_gl.h"

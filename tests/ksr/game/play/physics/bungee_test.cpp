@@ -1,4 +1,4 @@
-#include "ksr/engine/foundation/autorelease_pool.h"
+#include "ksr/engine/foundation/objects/autorelease_pool.h"
 #include "tests/ksr/game/play/physics/rope_making.h"
 #include "tests/support/heap_watch.h"
 #include "tests/support/ksr/scene_stage.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "ksr/engine/app/view.h"
-#include "ksr/engine/foundation/dynamic_array.h"
+#include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/engine/scene/text/text.h"
 #include "ksr/engine/scene/widgets/toggle_button.h"
 #include "ksr/game/shell/catalogue/boxes.h"
