@@ -26,8 +26,6 @@ void drawStrip(int strip, int speed) {
     }
 }
 
-}  // namespace
-
 void drawBackdrop(int backdrop) {
     if (backdrop >= ActionScene::kStadium) {
         return CScCommonUI::DrawStadium(STADIUM_DAY);
@@ -37,6 +35,8 @@ void drawBackdrop(int backdrop) {
     const TGXRECT picture = sprites.frameRect(backdrop);
     sprites.drawAt(backdrop, box.x - picture.x, box.y - picture.y);
 }
+
+}  // namespace
 
 void drawActionScene(const ActionScene& scene) {
     constexpr int kTrainingDrop = 25;

@@ -17,7 +17,5 @@ struct ActionScene {
     int animation = 0;
 };
 
-/// Fills the hub's scene box.
-void drawBackdrop(int backdrop);
 /// Also advances the scene's animation.
 void drawActionScene(const ActionScene& scene);
