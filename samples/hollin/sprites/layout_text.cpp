@@ -195,7 +195,8 @@ private:
     };
 
     LayoutCommand commandOf(const Line& line, const Variables& variables) const {
-        LayoutCommand command{line.place, line.words[0].text, {}, {}, m_names};
+        LayoutCommand command{
+            line.place, substitute(line.words[0].text, variables), {}, {}, m_names};
         for (size_t i = 1; i < line.words.size(); ++i) {
             const std::string& text = line.words[i].text;
             const size_t equals = line.words[i].quoted ? std::string::npos : text.find('=');

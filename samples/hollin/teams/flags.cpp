@@ -66,13 +66,10 @@ void drawFlag(Canvas& canvas, const Team& team) {
     canvas.path(pattern.third).fill(kitColour(team.flagColours[2]));
 }
 
-/// Bare lettering, since the tables draw it in a single colour.
+/// Bare lettering, since the tables draw it in a single colour. It begins at the origin, so that
+/// the game can centre it by its size.
 void drawNameStrip(Canvas& canvas, const Team& team) {
-    const double width = canvas.width();
-    const double height = canvas.height();
-    canvas
-        .text(team.name, width / 2, height / 2 - 0.5,
-              {Typeface::kBold, 13, TextAlign::kCentre, width - 8})
+    canvas.text(team.name, 0, 5.5, {Typeface::kBold, 13, TextAlign::kLeft, canvas.width()})
         .fill(theme::kChalk);
 }
 
