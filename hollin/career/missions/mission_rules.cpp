@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kRewardFactor = 3;
 constexpr int kStarters = 11;
-constexpr int kBalancedStrategy = 2;
 constexpr int kLeastBenchCondition = 6000;
 constexpr int kGreatestBenchCondition = 8500;
 

@@ -55,6 +55,12 @@ inline constexpr std::array<FormationDigits, 6> kFormations = {
 /// The index in `kFormations`, or `otherwise` for digits that are not there.
 int formationIndexOf(const FormationDigits& digits, int otherwise);
 
+/// Strategies run from the most defensive, 0, to the most attacking.
+inline constexpr int kStrategyCount = 5;
+inline constexpr int kBalancedStrategy = 2;
+
+inline constexpr int kStadiumCount = 3;
+
 /// By length option. The match clock runs 5 / factor seconds a tick.
 inline constexpr std::array<int32_t, 4> kMatchLengthFactors = {4, 5, 7, 9};
 

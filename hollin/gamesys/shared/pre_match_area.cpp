@@ -1,5 +1,6 @@
 #include "hollin/gamesys/shared/pre_match_area.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -8,4 +9,9 @@ void PreMatchArea::reset() {
     const int8_t keptMode = mode;
     std::memset(static_cast<void*>(this), kNotChosen, sizeof *this);
     mode = keptMode;
+}
+
+Tactics PreMatchArea::tacticsOf(int side) const {
+    return {std::clamp<int>(formationIndex[side], 0, kFormations.size() - 1),
+            std::clamp<int>(strategy[side], 0, kStrategyCount - 1)};
 }

@@ -21,6 +21,16 @@ enum KitChoiceBit : int {
     KIT_CHOICE_USER_AWAY = 2,
 };
 
+constexpr Kit kitOf(int kitChoice, int side) {
+    const int awayBit = side == 0 ? KIT_CHOICE_USER_AWAY : KIT_CHOICE_OPPONENT_AWAY;
+    return (kitChoice & awayBit) != 0 ? KIT_AWAY : KIT_HOME;
+}
+
+struct Tactics {
+    int formationIndex = 0;
+    int strategy = 0;
+};
+
 /// The choices of the pre-match screens, until they are copied into the match's set-up.
 struct PreMatchArea {
     static constexpr int kNotChosen = -1;
@@ -28,6 +38,8 @@ struct PreMatchArea {
 
     /// Makes everything but the mode `kNotChosen`; an unsigned field gets all its bits set.
     void reset();
+    /// The nearest that exist, for a side that has none.
+    Tactics tacticsOf(int side) const;
 
     int8_t mode = 0;         ///< A `MenuMode`.
     UserFirst<int8_t> team;  ///< Rows of the team table.

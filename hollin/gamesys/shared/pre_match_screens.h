@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "hollin/gamesys/shared/pre_match_area.h"
+
 /// The rows of the match settings screen.
 enum MatchOption : int {
     MATCH_OPTION_KITS = 0,
@@ -13,11 +15,6 @@ enum MatchOption : int {
     MATCH_OPTION_PITCH = 4,
     MATCH_OPTION_STADIUM = 5,
     MATCH_OPTION_COUNT = 6,
-};
-
-struct Tactics {
-    int formationIndex = 0;
-    int strategy = 0;
 };
 
 struct PreMatchScreens {

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kStadiums = 3;
-constexpr int kStrategies = 5;
-constexpr int kBalancedStrategy = 2;
-
 /// Keeps a value of 0 to `count` - 1.
 template <class Value>
 void repair(Value& value, int64_t count, int fallback) {
@@ -54,7 +50,7 @@ void repairMatchSetup(MatchSetup& setup, int teamRows, int playerRows) {
     repair(setup.difficulty, DIFFICULTY_HARD + 1, DIFFICULTY_NORMAL);
     repair(setup.tieBreak, TIE_BREAK_SHOOT_OUT + 1, TIE_BREAK_NONE);
     repair(setup.pitchCondition, kSurfaces.size(), PITCH_DRY);
-    repair(setup.stadium, kStadiums, 0);
-    repair(setup.strategy, kStrategies, kBalancedStrategy);
+    repair(setup.stadium, kStadiumCount, 0);
+    repair(setup.strategy, kStrategyCount, kBalancedStrategy);
     repairMission(setup.mission);
 }

@@ -82,9 +82,15 @@ void carryOutUsersPlan(CScGameState& match) {
     settings.m_carriedOut = true;
     match.m_substitutions.planned[kUserTeam] = {};
     int made = 0;
-    for (const SlotPair& pair : settings.m_recorded) {
+    for (size_t i = 0; i < settings.m_recorded.size(); ++i) {
+        const SlotPair& pair = settings.m_recorded[i];
         const auto [leaving, coming] = std::minmax(pair.first, pair.second);
-        if (leaving >= 0 && !awaitsDismissal(match, kUserTeam, leaving)) {
+        if (leaving < 0) {
+            continue;
+        }
+        settings.m_calledOff[i] =
+            awaitsDismissal(match, kUserTeam, leaving) || match.player(kUserTeam, leaving).sentOff;
+        if (!settings.m_calledOff[i]) {
             substitute(match, kUserTeam, made++, {leaving, coming});
         }
     }

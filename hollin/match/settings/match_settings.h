@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hollin/gamesys/input/keymap.h"
 #include "hollin/gamesys/input/keys.h"
 #include "hollin/gamesys/shared/match_exchange.h"
 #include "hollin/gamesys/singleton.h"
@@ -40,6 +41,28 @@ public:
 
     /// The computer has made a substitution for the user's team.
     void PlayerSwap(int a, int b);
+    /// Exchanges two rows of the list that the line-up screens edit.
+    static void PlayerSwapEntry(int a, int b);
+
+    // The screens. Their keys are the handset's codes.
+    void InitChangeEntry();
+    void KeyChangeEntry(int key);
+    void DrawChangeEntry();
+    void InitEntryView() { InitChangeEntry(); }
+    void KeyEntryView(int key);
+    void DrawEntryView() { DrawChangeEntry(); }
+    void InitHelp();
+    void KeyHelp(int key);
+    void DrawHelp();
+    void InitChangeStrategy();
+    void KeyChangeStrategy(int key);
+    void DrawChangeStrategy();
+    void InitStrategyView();
+    void KeyStrategyView(int key);
+    void DrawStrategyView();
+    void InitEnvSetting();
+    void KeyEnvSetting(int key);
+    void DrawEnvSetting();
 
     bool m_active = false;  ///< A screen is open.
     eSettingScreen m_screen = SETTING_CHANGE_ENTRY;
@@ -49,6 +72,8 @@ public:
     std::array<SlotPair, kSubstitutionLimit> m_recorded{};
     /// The match has made the recorded substitutions; the editor takes them in when it next opens.
     bool m_carriedOut = false;
+    /// Which of them it has left out then, because their player was sent off.
+    std::array<bool, kSubstitutionLimit> m_calledOff{};
     std::array<ePlayerState, kSquadSlots> m_playerStates{};
     std::array<bool, kSquadSlots> m_substitutedOff{};
 
@@ -56,4 +81,21 @@ public:
     int m_strategy = 0;
     FormationDigits m_formation{};
     LineUp m_lineUpResult{};
+
+private:
+    /// What the line-up editor has recorded, until the user applies or drops it.
+    struct Editing {
+        int substitutionsLeft = 0;
+        std::array<SlotPair, kSubstitutionLimit> recorded{};
+    };
+
+    void takeInSubstitutions();
+    void pickSlot(int slot);
+    void recordSubstitution(SlotPair pair);
+    void stepBack();
+    void applyEditing();
+    void dropEditing();
+
+    CGsKeymap m_keymap;
+    Editing m_editing;
 };

@@ -14,6 +14,7 @@
 #include "hollin/platform/runtime/geometry.h"
 
 struct League;
+struct TeamCardPlaces;
 struct WorldCup;
 
 enum BackgroundStyle : int {
@@ -84,6 +85,8 @@ public:
     /// Moves the chart a step towards the values of its upper left, upper right, lower left and
     /// lower right corner.
     void DrawStatRect(TGXRECT rect, int a, int b, int c, int d, bool ease);
+    /// Where the chart has got to.
+    const std::array<int, 4>& chartValues() const { return m_chartValues; }
     /// In screen coordinates.
     void DrawFillPolygon(const int32_t* xs, const int32_t* ys, int count, uint32_t fill,
                          uint32_t outline);
@@ -91,6 +94,9 @@ public:
 
     // Teams.
     static void DrawCountryWord(int team, TGXRECT rect);
+    /// `length` and `position` are those of `Draw_StatBar`.
+    static void Draw_TeamSelect_TeamInfo(const TeamCardPlaces& places, int length, int position,
+                                         int team, bool away);
     /// The first five are boxes of `FigureArt::FRAME_TEAM_PANEL`; the bars take four in a row.
     static void MyCountryDraw(int statBox, int formationBox, int kitBox, int flagBox, int nameBox,
                               int length, int position, int team, bool away);
@@ -163,6 +169,64 @@ public:
     /// Chooses the two kits that clash least.
     static void UniSelecter(int userTeam, int opponent);
 
+    // The way to a match: menu states 4 to 13. A draw handler takes the cursor's item, counted from
+    // the first that is on the screen.
+    /// Once a tick.
+    void RunRace();
+    void InitRace();
+    void DrawRace();
+    void EventRace();
+    /// For a screen that is entered. Its left soft key is back, and its right one may select.
+    static void openMatchScreen(int screenId, bool selects = true);
+    void INIT_HANDLER_START();
+    /// Sets the match up, reserves the menu state that follows it, and starts it.
+    void GotoNextRace();
+    /// Sets the tutorial up, and goes to the loading tip.
+    void TutorialGameSetting();
+    /// These put the best players of the user's squad into its eleven.
+    static void MAKE_ENTRY_MyLeague();
+    static void MAKE_ENTRY_Season();
+
+    void INIT_HANDLER_TEAM_SELECT();
+    void EVENT_HANDLER_TEAM_SELECT();
+    void Native_Draw_TeamSelect(int cursor);
+    /// Where a flag is tagged as that side's.
+    static TGXRECT Draw_TeamSelect_GetFlagNamePos(int position, int side);
+
+    void INIT_HANDLER_ACE_SELECT();
+    void EVENT_HANDLER_ACE_SELECT();
+    void Native_Draw_AceSelect(int ace);
+    static TGXRECT Draw_AceSelect_GetCurPos(int ace);
+    /// Whether the user owns him.
+    static bool Draw_AceSelect_AceOpen(int ace);
+
+    void INIT_HANDLER_RACE_INFO();
+    void EVENT_HANDLER_RACE_INFO();
+    void Native_Draw_RaceInfo(int item);
+    void INIT_HANDLER_RACE_SETTING();
+    void EVENT_HANDLER_RACE_SETTING();
+    void Native_Draw_RaceSetting(int row);
+
+    void INIT_HANDLER_MYENTRY_CHANGE();
+    void EVENT_HANDLER_MYENTRY_CHANGE();
+    void Native_Draw_MyEntryChange(int row);
+    void INIT_HANDLER_OPPENTRY_INFO();
+    void EVENT_HANDLER_OPPENTRY_INFO();
+    void Native_Draw_OppEntryChange(int row);
+    void INIT_HANDLE_MYTEAM_INFO();
+    void EVENT_HANDLE_MYTEAM_INFO();
+    void DRAW_HANDLE_MYTEAM_INFO(int row);
+    /// A cell of the list; `column` is a `LineUpArt::Box`.
+    static TGXRECT Draw_MyEntryChange_GetCurPos(int column, int row);
+    static TGXRECT Draw_OppEntryInfo_GetCurPos(int column, int row);
+
+    void INIT_HANDLER_STRATEGY_SETTING();
+    void EVENT_HANDLER_STRATEGY_SETTING();
+    void Native_Draw_StategySetting(int row);
+    void INIT_HANDLE_STRATEGY_CHK();
+    void EVENT_HANDLE_STRATEGY_CHK();
+    void DRAW_HANDLE_STRATEGY_CHK(int row);
+
     CGsKeymap m_mainGrid;
     CGsKeymap m_secondGrid;
     int m_selectedItem = 0;    ///< The team's position in its area.
@@ -173,6 +237,10 @@ public:
 private:
     void openOptions(int rows);
     void placeTeamChoice(TeamCursor cursor);
+    /// Moves the cursor to a touched flag. The key becomes select when it was there already.
+    int followTouchedFlag(int key);
+    /// Uses up the key of the tick, and gives what a digit stands for.
+    int takeKey();
 
     std::array<int, 4> m_chartValues{};
     std::vector<Pixel16> m_capturedScreen;

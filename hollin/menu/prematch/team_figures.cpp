@@ -1,7 +1,6 @@
-// Formations, ability bars and charts, and the card of a team.
+// Formations, ability bars and charts.
 #include <algorithm>
 
-#include "hollin/gamesys/data/team_pictures.h"
 #include "hollin/gamesys/data/team_tables.h"
 #include "hollin/gamesys/draw/color.h"
 #include "hollin/gamesys/maths/integer_maths.h"
@@ -131,26 +130,4 @@ void CScCommonUI::DrawCountryWord(int team, TGXRECT rect) {
         }
         cell = movedBy(cell, kPitch, 0);
     }
-}
-
-void CScCommonUI::MyCountryDraw(int statBox, int formationBox, int kitBox, int flagBox, int nameBox,
-                                int length, int position, int team, bool away) {
-    constexpr int kRatings = 4;
-    constexpr int kBestRating = 100;
-    const MenuLayout layout(RES_PZX_RACE_MAIN, FigureArt::FRAME_TEAM_PANEL);
-    CScMenuUtility::DrawBoundEdgeFrame(layout.box(flagBox), FRAME_FIRST_LARGE_FLAG + team,
-                                       RES_PZX_RACE_FLAG);
-    for (int rating = 0; rating < kRatings; ++rating) {
-        Draw_StatBar(layout.box(statBox + rating), kBestRating,
-                     teamValue(TEAM_COLUMN_RATINGS + rating, team), length, position);
-    }
-    DrawFormation(layout.box(formationBox), kTeamsFormation, team);
-    CScMenuUtility::DrawBoundEdgeFrame(layout.box(nameBox), FRAME_FIRST_TEAM_NAME + team,
-                                       RES_PZX_RACE_FLAG);
-
-    const int kit = away ? TEAM_COLUMN_AWAY_KIT : TEAM_COLUMN_HOME_KIT;
-    const int shirt = FRAME_SHIRTS + teamValue(kit + KIT_SHIRT_COLOUR, team);
-    const int shorts = FRAME_SHORTS + teamValue(kit + KIT_SHORTS_COLOUR, team);
-    CScMenuUtility::DrawBoundFrame(layout.box(kitBox), shirt, RES_PZX_RACE_UNI);
-    CScMenuUtility::DrawBoundFrame(layout.box(kitBox), shorts, RES_PZX_RACE_UNI);
 }

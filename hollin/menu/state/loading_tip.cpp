@@ -65,5 +65,7 @@ void CScMenuState::Draw_LoadingTipBar() {
     CBBGTouchMgr::instance().ClearAllTouchRect();
     if (m_nTipFrame++ < kTipFrames) {
         drawTip(m_nTipIndex);
+    } else {
+        CScCommonUI::instance().GotoNextRace();
     }
 }

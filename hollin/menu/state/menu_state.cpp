@@ -149,6 +149,7 @@ void CScMenuState::runState() {
     CScResMgr::instance().INIT_REQUIRE_RES();
     switch (CSStatic::GET_STATE_POS_(CSStatic::MENU_STATE_)) {
         case STATE_POS_PRE_MATCH:
+            CScCommonUI::instance().RunRace();
             break;
         case STATE_POS_SUB_MENU:
             ConstructSubMenuPtr();

@@ -126,7 +126,9 @@ void answerForMode(const SavedMode& saved, BoxAnswer answer) {
 }
 
 void answerTutorialOffer(BoxAnswer answer) {
-    if (!answer.yes()) {
+    if (answer.yes()) {
+        CScCommonUI::instance().TutorialGameSetting();
+    } else {
         firstBox().show(Purpose::TUTORIAL_DECLINED, MSGBOX_OK,
                         "!C!c000000You can replay at [!cB60000OPTIONS>TUTORIAL!c000000]");
     }

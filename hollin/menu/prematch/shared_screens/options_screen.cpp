@@ -65,7 +65,10 @@ void CScCommonUI::EVENT_HANDLE_MAIN_SETUP() {
     m_keypadCounter = followKeySequence(m_keypadCounter, m_nKey);
     const int key = CScMenuUtility::KeyMap(std::exchange(m_nKey, MC_KEY_NONE));
     if (firstBox().isOpen()) {
-        firstBox().feed(key);
+        const std::optional<BoxAnswer> answer = firstBox().feed(key);
+        if (answer && answer->purpose == Purpose::TUTORIAL_REPLAY && answer->yes()) {
+            TutorialGameSetting();
+        }
     } else if (key == MC_KEY_BACK) {
         CScProtocol::instance().goBack();
     } else if (key == MC_KEY_SELECT) {

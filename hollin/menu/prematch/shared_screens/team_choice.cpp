@@ -8,6 +8,7 @@
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/menu/prematch/common_ui.h"
+#include "hollin/menu/prematch/match_screens/match_defaults.h"
 #include "hollin/menu/prematch/team_areas.h"
 #include "hollin/menu/ui/menu_toolkit.h"
 #include "hollin/menu/ui/message_box.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kBalancedStrategy = 2;
 constexpr int kFirstKnockOutMatchday = 4;
 
 constexpr AreaRange kEurope = {0, 2};
@@ -69,9 +69,7 @@ void chooseForNameEditing(TeamCursor cursor) {
         match.lineUp.user[slot] = team * kSquadSlots + slot;
     }
     match.lineUp.user[kAceSlot] = kNoPlayerId;
-    for (int digit = DIGIT_DEFENDERS; digit <= DIGIT_EXTRA; ++digit) {
-        match.formation.user[digit] = menuValue(RES_XLS_TEAM, TEAM_COLUMN_FORMATION + digit, team);
-    }
+    match.formation.user = usualFormationOf(team);
     match.formationIndex.user =
         static_cast<int16_t>(formationIndexOf(match.formation.user, match.formationIndex.user));
     match.strategy.user = kBalancedStrategy;
@@ -165,6 +163,18 @@ TeamCursor CScCommonUI::teamCursor() const {
     return {CScProtocol::instance().m_teamArea, m_selectedItem};
 }
 
+int CScCommonUI::followTouchedFlag(int key) {
+    const int area = CScProtocol::instance().m_teamArea;
+    const int touched = CBBGTouchMgr::instance().takeTouchedItem();
+    if (touched == m_selectedItem) {
+        return MC_KEY_SELECT;
+    }
+    if (touched >= 0 && touched < AreaTeamSize[area]) {
+        placeTeamChoice({area, touched});
+    }
+    return key;
+}
+
 void CScCommonUI::EVENT_HANDLE_MAIN_EDITPLAYER() {
     const CScProtocol& protocol = CScProtocol::instance();
     int key = std::exchange(m_nKey, MC_KEY_NONE);
@@ -175,12 +185,7 @@ void CScCommonUI::EVENT_HANDLE_MAIN_EDITPLAYER() {
         }
         return;
     }
-    const int touched = CBBGTouchMgr::instance().takeTouchedItem();
-    if (touched == m_selectedItem) {
-        key = MC_KEY_SELECT;
-    } else if (touched >= 0 && touched < AreaTeamSize[protocol.m_teamArea]) {
-        placeTeamChoice({protocol.m_teamArea, touched});
-    }
+    key = followTouchedFlag(key);
     SetDirection(key);
     key = CScMenuUtility::KeyMap(key);
     if (key == MC_KEY_SELECT) {
