@@ -11,7 +11,6 @@ namespace {
 using support::ShellResult;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr char kLibrary[] = "hollin_test_card";
 const std::string kStarted = "until 100 tick\n";
@@ -27,6 +26,17 @@ std::vector<std::string> reports(const ShellResult& result) {
     const size_t start = result.trace.find("tick");
     const std::string body = result.trace.substr(start, result.trace.rfind("stop") - start);
     return {std::sregex_token_iterator(body.begin(), body.end(), pattern, 1), {}};
+}
+
+/// How often the application made the report in the whole run.
+int timesReported(const ShellResult& result, const std::string& report) {
+    const std::string call = "openWebPage(\"" + report + "\")";
+    int times = 0;
+    for (size_t at = result.trace.find(call); at != std::string::npos;
+         at = result.trace.find(call, at + call.size())) {
+        ++times;
+    }
+    return times;
 }
 
 int timeOf(const ShellResult& result, const std::string& report) {
@@ -56,7 +66,7 @@ TEST_F(FootballShell, ShowsTheFrameUprightAndAgainInANewContext) {
             shell.play(kStarted + "screenshot a.png\npause\nresume\nwait 100\nscreenshot b.png\n",
                        {"--size", size});
         EXPECT_THAT(reports(result), ElementsAre("suspend", "resume"));
-        EXPECT_THAT(result.trace, Not(HasSubstr("startClet")));
+        EXPECT_EQ(timesReported(result, "start"), 1);
         expectUprightCard(shell.screenshot("a.png"));
         EXPECT_TRUE(shell.screenshot("a.png") == shell.screenshot("b.png"));
     }
