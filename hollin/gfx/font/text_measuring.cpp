@@ -38,9 +38,8 @@ public:
         }
     }
 
-    int width() const {
-        return std::max(m_widest, m_word > 0 ? m_line + m_blanks + m_word : m_line);
-    }
+    /// Blanks at the very end count, wrapped or not, as they do before a line feed.
+    int width() const { return std::max(m_widest, m_line + m_blanks + m_word); }
 
     int height() const {
         return width() > 0 ? m_breaks * m_font.linePitch() + m_font.m_fontHeight : 0;

@@ -171,6 +171,7 @@ TEST_F(Font, LaysOutAndMeasuresText) {
         {"가나다", 19, {{0, 0}, {10, 0}, {0, 14}}, {19, 25}},
         {"가", 8, {{0, 14}}, {9, 25}},
         {"A９B", 0, {{0, 0}, {6, 0}}, {12, 11}},
+        {"AB ", 23, {{0, 0}, {6, 0}}, {17, 11}},
     };
     for (const auto& [text, width, glyphs, size] : cases) {
         EXPECT_EQ(draw(cp949(text), width), glyphs) << text;
