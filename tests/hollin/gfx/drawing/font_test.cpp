@@ -210,6 +210,42 @@ TEST_F(Font, LetsAParserTakeBytes) {
     EXPECT_EQ(measure("A ^B^C", 23), std::pair(23, 11));
 }
 
+TEST_F(Font, ReadsHangulFilesMadeByHand) {
+    // Glyphs of 4 x 2 pixels, one byte each: the top row in the high four bits.
+    struct Ink {
+        size_t at;
+        uint8_t bits;
+    };
+    const auto file = [](Bytes head, size_t glyphs, std::vector<Ink> inks) {
+        Bytes bytes = std::move(head);
+        const size_t tablesAt = bytes.size() + glyphs;
+        bytes.resize(tablesAt + kVowelCount + kInitialCount + kFinalCount, 0);
+        std::fill_n(bytes.begin() + tablesAt, kVowelCount, 2);  // Finals move two pixels on...
+        bytes[tablesAt + 9] = 0;                                // ...except below ㅘ.
+        std::fill_n(bytes.begin() + tablesAt + kVowelCount, kInitialCount + kFinalCount, 1);
+        for (const Ink& ink : inks) {
+            bytes[ink.at] = ink.bits;
+        }
+        return bytes;
+    };
+    // No head: type 1 with 12, 7 and 4 sets, whose glyphs start at 2, 230 and 377.
+    shell.addAsset("bare", file({4, 2}, 483,
+                                {{2 + 0, 0x80},       // ㄱ of initial set 0
+                                 {230 + 0, 0x01},     // ㅏ of vowel set 0
+                                 {2 + 5 * 19, 0x40},  // ㄱ of initial set 5
+                                 {230 + 21, 0x02},    // ㅏ of vowel set 1
+                                 {377 + 0, 0x80}}));  // ㄱ of final set 0
+    // Type 3 with 10, 4 and 2 sets, whose glyphs start at 16, 206 and 290.
+    shell.addAsset("headed", file({'B', 'F', 'T', 3, 4, 2, 10, 4, 2, 9, 9, 9, 9, 9, 9, 9}, 328,
+                                  {{16 + 9 * 19, 0x80},       // ㄱ of initial set 9
+                                   {206 + 2 * 21 + 9, 0x01},  // ㅘ of vowel set 2
+                                   {290 + 27, 0x08}}));       // ㄱ of final set 1
+    create("bare", nullptr, nullptr);
+    EXPECT_EQ(draw(cp949("가각")), (Dots{{0, 0}, {6, 0}, {7, 0}, {3, 1}, {7, 1}}));
+    create("headed", nullptr, nullptr);
+    EXPECT_EQ(draw(cp949("곽")), (Dots{{0, 0}, {0, 1}, {3, 1}}));
+}
+
 TEST_F(Font, RefusesAShortOrInconsistentFile) {
     const auto refuses = [&](const Bytes& file, CGxBFont::PartLoader loader) {
         return !(CGxBFont().*loader)(file.data(), static_cast<int>(file.size()));
