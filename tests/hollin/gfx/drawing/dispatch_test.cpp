@@ -131,6 +131,61 @@ TEST(DrawNative, CutsARectangleThatReachesPastItsSource) {
     }
 }
 
+TEST(DrawNative, ScalesByOneAsACopyOrABlendByTheContextsAlpha) {
+    constexpr Pixel16 kWhite = 0xFFFF;
+    const ExactBuffer source(1, 1, 16, {kWhite});
+    for (const int factor : {-1, 0, 1}) {
+        const struct {
+            int alpha;
+            Pixel16 (*expected)(Pixel16 before);
+        } cases[] = {
+            {255, [](Pixel16) { return kWhite; }},
+            {0, [](Pixel16 before) { return before; }},
+            {8, [](Pixel16 before) -> Pixel16 { return 0x7BEF + ((before & 0xF7DE) >> 1); }},
+        };
+        for (const auto& [alpha, expected] : cases) {
+            SmallScreen screen;
+            screen.record().context.alpha = alpha;
+            DrawNative(&source.record, 10, 10, -1, -1, 0, 0, DRAWOP_ENLARGE, factor, false);
+            Pixels after = SmallScreen::background();
+            uint32_t& pixel = after[screen.indexOf(10, 10)];
+            pixel = expected(static_cast<Pixel16>(pixel));
+            EXPECT_EQ(screen.pixels(), after) << "alpha " << alpha << ", factor " << factor;
+        }
+    }
+}
+
+TEST(FxTable, HoldsTheFourTablesDestinationFirst) {
+    ClearFxTable();
+    MakeFxTable();
+    ASSERT_NE(g_pFxTable5, nullptr);
+    const uint8_t* const made = g_pFxTable5;
+    MakeFxTable();
+    EXPECT_EQ(g_pFxTable5, made) << "a second call keeps the table";
+
+    // Worked out from the four formulas; the index is 1024 x table + 32 x destination + source.
+    const struct {
+        int table;
+        int destination;
+        int source;
+        int value;
+    } cases[] = {
+        {0, 10, 20, 28}, {0, 20, 10, 29}, {1, 16, 16, 24}, {1, 4, 2, 6},
+        {2, 10, 5, 16},  {2, 16, 16, 31}, {3, 10, 5, 11},  {3, 3, 20, 22},
+    };
+    for (const auto& [table, destination, source, value] : cases) {
+        EXPECT_EQ(g_pFxTable5[1024 * table + 32 * destination + source], value)
+            << "table " << table << " at " << destination << ", " << source;
+    }
+    for (int table = 0; table < 4; ++table) {
+        EXPECT_EQ(g_pFxTable5[1024 * table], 0) << table;
+        EXPECT_EQ(g_pFxTable5[1024 * table + 32 * 31 + 31], 31) << table;
+    }
+    ClearFxTable();
+    EXPECT_EQ(g_pFxTable5, nullptr);
+    ClearFxTable();
+}
+
 TEST(Enlarge, MixesOrAddsAsTheModeSays) {
     const auto enlarged = [](EnlargeSettings settings) {
         std::vector<Pixel16> block(4, 0x2104);
