@@ -77,8 +77,8 @@ TEST_F(FrameFile, EveryBoxKindLoadsPlainOrCompressedFromEverySource) {
 TEST_F(FrameFile, DrawCodesChooseTheOperationOnlyWhenTheFrameIsCopied) {
     const Part plain{0, 3, 4};
     const std::vector<std::pair<Part, Blit>> cases = {
-        {plain, {3, 4, DRAWOP_COPY, 0}},
-        {plain.with('u'), {3, 4, DRAWOP_COPY, 0}},
+        {plain, {3, 4, DRAWOP_COPY, 5}},
+        {plain.with('u'), {3, 4, DRAWOP_COPY, 5}},
         {plain.blended(5).with('p', 0x1234), {3, 4, DRAWOP_RGBADD, 0x1234}},
         {plain.with('f', 9).flippedUpDown(), {3, 4, DRAWOP_BLEND, 9}},
         {plain.with('i', 2), {3, 4, DRAWOP_LIGHTEN, 2}},
@@ -92,7 +92,7 @@ TEST_F(FrameFile, DrawCodesChooseTheOperationOnlyWhenTheFrameIsCopied) {
             Blits blits;
             const auto frame = held(frames->LoadFrame(index, nullptr));
             frame->setPartImage(0, new RecordingImage(blits));
-            frame->Draw(0, 0, DRAWOP_COPY, 0);
+            frame->Draw(0, 0, DRAWOP_COPY, 5);
             frame->Draw(0, 0, DRAWOP_GRAY, 8);
             frame->Draw(0, 0, DRAWOP_FLIP, FLIP_LEFT_RIGHT);
             frame->DrawFast(0, 0, DRAWOP_COPY, 0);
