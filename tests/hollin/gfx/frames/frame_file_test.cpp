@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -41,6 +43,54 @@ TEST_F(FrameFile, AHandWrittenFileIsWhatTheParserReadsAndTheWriterWrites) {
               {{-2, 1, 200, 4}, {5, 6, 7, 8}},
               {{9, -10, 11, 12}}});
     EXPECT_EQ(writeStandAlone(writePzf(file)), kHandWrittenFile);
+}
+
+/// A stand-alone file whose records follow its index table as one zlib body, packed here by zlib
+/// itself rather than by our writers.
+Bytes withPackedBody(Bytes head, const Bytes& body) {
+    uLongf size = compressBound(body.size());
+    Bytes packed(size);
+    EXPECT_EQ(compress(packed.data(), &size, body.data(), body.size()), Z_OK);
+    packed.resize(size);
+    for (const uint32_t value : {static_cast<uint32_t>(body.size()), static_cast<uint32_t>(size)}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            head.push_back(static_cast<uint8_t>(value >> shift));
+        }
+    }
+    head.insert(head.end(), packed.begin(), packed.end());
+    return head;
+}
+
+TEST_F(FrameFile, HandWrittenCompressedFilesCountTheirOffsetsInTheUnpackedBody) {
+    // clang-format off
+    const Bytes frames = withPackedBody(
+        {'P', 'Z', 'F', 1, 0x01, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0},  // Small boxes; at 0 and 2.
+        {0, 0,                                                   // Nothing.
+         1, 0x10, 0xFF, 2, 3, 4,                                 // One part, one attack box.
+         5, 0, 1, 0, 0xFE, 0xFF, 0});                            // Image 5 at (1, -2).
+    const Bytes animations = withPackedBody(
+        {'P', 'Z', 'A', 1, 0x01, 1, 0, 0, 0, 0, 0},
+        {1, 3, 0, 2, 4, 0, 0, 0, 0});                            // Frame 3 for 2 ticks at (4, 0).
+    // clang-format on
+    for (const auto source : {GXPZX_SRC_RESOURCE, GXPZX_SRC_FILESTREAM}) {
+        const auto pzf = open(new CGxZeroEffectExPZFMgr, frames, source);
+        const auto empty = held(pzf->LoadFrame(0, nullptr));
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->partCount() + empty->GetTotalBoundingBoxCount(), 0);
+        const auto frame = held(pzf->LoadFrame(1, nullptr));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetBoundingBox(BOX_LIST_ATTACK, 0), makeRect(-1, 2, 3, 4));
+        EXPECT_EQ(pzf->GetContainer()->GetImageIndex(0), 5);
+        EXPECT_EQ(makePoint(frame->parts().at(0).x, frame->parts().at(0).y), makePoint(1, -2));
+
+        const auto pza = open(new CGxPZAMgr, animations, source);
+        pza->GetContainer()->SetKeepIndexes(true);
+        const auto ani = held(pza->LoadAni(0, nullptr, nullptr));
+        ASSERT_TRUE(ani);
+        EXPECT_EQ(pza->GetContainer()->GetAniFrameIndex(0, 0), 3);
+        EXPECT_EQ(ani->GetTotalDelayFrameCount(), 2);
+        EXPECT_EQ(ani->entry(0)->x, 4);
+    }
 }
 
 TEST_F(FrameFile, EveryBoxKindLoadsPlainOrCompressedFromEverySource) {
