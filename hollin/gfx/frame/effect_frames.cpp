@@ -4,9 +4,9 @@
 
 namespace {
 
-void drawByOwnCode(const FramePart& part, int x, int y, _MC_GrpFrameBuffer* target) {
+/// A part without a draw code of its own is copied with the caller's parameter.
+void drawByOwnCode(const FramePart& part, int x, int y, int param, _MC_GrpFrameBuffer* target) {
     enumDrawOP op = DRAWOP_COPY;
-    int param = 0;
     if (hasDrawParameter(part.drawCode)) {
         op = CGxPZxZeroEffectExFrame::msc_EffectExTable[part.drawCode - EFFECT_DRAW_FIRST];
         param =
@@ -58,7 +58,7 @@ void CGxPZxZeroEffectExFrame::__Draw(CGxPZxFrame& frame, int x, int y, enumDrawO
     }
     for (const FramePart& part : frame.parts()) {
         if (part.image) {
-            drawByOwnCode(part, x, y, target);
+            drawByOwnCode(part, x, y, param, target);
         }
     }
 }

@@ -35,9 +35,12 @@ CGxPZxFrame* CGxPZFParser::DecodeFrameData(uint16_t index, IndexBuffer* imageInd
     CGxStream stream;
     StreamReader reader = OpenRecord(index, stream);
     const Counts counts = BeginDecodeFrame(reader);
-    const FrameBoxes boxes = DecodeBoundingBox(reader, counts);
+    const bool fromFile = stream.IsFile();
+    const FrameBoxes boxes = fromFile ? DecodeBoundingBoxFromFILE(reader, counts)
+                                      : DecodeBoundingBoxFromBAR(reader, counts);
     std::vector<FramePart> parts =
-        EndDecodeFrame(reader, counts.parts, imageIndexes, packageIndexes);
+        fromFile ? EndDecodeFrameFromFILE(reader, counts.parts, imageIndexes, packageIndexes)
+                 : EndDecodeFrameFromBAR(reader, counts.parts, imageIndexes, packageIndexes);
     if (!reader.Ok()) {
         return nullptr;
     }

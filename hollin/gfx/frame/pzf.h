@@ -43,6 +43,25 @@ private:
     std::vector<FramePart> EndDecodeFrame(StreamReader& reader, int partCount,
                                           IndexBuffer* imageIndexes,
                                           PackageIndexBuffer* packageIndexes) const;
+
+    // A record is read from a file through its stream, and from a block in place. The checked
+    // reader does both, so each pair shares one body.
+    FrameBoxes DecodeBoundingBoxFromFILE(StreamReader& reader, const Counts& counts) const {
+        return DecodeBoundingBox(reader, counts);
+    }
+    FrameBoxes DecodeBoundingBoxFromBAR(StreamReader& reader, const Counts& counts) const {
+        return DecodeBoundingBox(reader, counts);
+    }
+    std::vector<FramePart> EndDecodeFrameFromFILE(StreamReader& reader, int partCount,
+                                                  IndexBuffer* imageIndexes,
+                                                  PackageIndexBuffer* packageIndexes) const {
+        return EndDecodeFrame(reader, partCount, imageIndexes, packageIndexes);
+    }
+    std::vector<FramePart> EndDecodeFrameFromBAR(StreamReader& reader, int partCount,
+                                                 IndexBuffer* imageIndexes,
+                                                 PackageIndexBuffer* packageIndexes) const {
+        return EndDecodeFrame(reader, partCount, imageIndexes, packageIndexes);
+    }
 };
 
 class CGxPZF : public RecordContainer {

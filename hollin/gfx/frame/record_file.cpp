@@ -7,7 +7,7 @@ bool RecordFileParser::Open() {
     if (IsOpen()) {
         return true;
     }
-    if (!DecodeHeader(true) || !ReadIndexTable(m_count) || (IsPacked() && !UncompressAllData())) {
+    if (!DecodeHeader(true) || !ReadIndexTable(m_count) || (IsPacked() && !UnpackBody())) {
         return false;
     }
     MarkOpened();
@@ -32,6 +32,11 @@ bool RecordFileParser::UncompressAllData() {
     StreamReader reader = Reader();
     m_records = reader.PackedBody();
     return reader.Ok();
+}
+
+bool RecordFileParser::UnpackBody() {
+    const CGxStream* stream = GetStream();
+    return stream && stream->IsFile() ? UncompressAllDataFromFILE() : UncompressAllDataFromBAR();
 }
 
 StreamReader RecordFileParser::OpenRecord(int index, CGxStream& stream) {

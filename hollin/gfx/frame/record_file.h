@@ -33,7 +33,14 @@ protected:
 
 private:
     bool IsPacked() const { return (m_type & kPackedBodyMask) != 0; }
+    /// The body follows the index table: u32 unpacked size, u32 packed size, the zlib stream. A
+    /// body that does not inflate to its size fails, and the file with it.
     bool UncompressAllData();
+    // A file's body is read through its stream, a block's in place; the checked reader does both.
+    bool UncompressAllDataFromFILE() { return UncompressAllData(); }
+    bool UncompressAllDataFromBAR() { return UncompressAllData(); }
+    /// Chooses between the two by the kind of stream.
+    bool UnpackBody();
 
     uint8_t m_type = 0;
     uint16_t m_count = 0;

@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +45,54 @@ TEST_F(FrameFile, AHandWrittenFileIsWhatTheParserReadsAndTheWriterWrites) {
     EXPECT_EQ(writeStandAlone(writePzf(file)), kHandWrittenFile);
 }
 
+/// A stand-alone file whose records follow its index table as one zlib body, packed here by zlib
+/// itself rather than by our writers.
+Bytes withPackedBody(Bytes head, const Bytes& body) {
+    uLongf size = compressBound(body.size());
+    Bytes packed(size);
+    EXPECT_EQ(compress(packed.data(), &size, body.data(), body.size()), Z_OK);
+    packed.resize(size);
+    for (const uint32_t value : {static_cast<uint32_t>(body.size()), static_cast<uint32_t>(size)}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            head.push_back(static_cast<uint8_t>(value >> shift));
+        }
+    }
+    head.insert(head.end(), packed.begin(), packed.end());
+    return head;
+}
+
+TEST_F(FrameFile, HandWrittenCompressedFilesCountTheirOffsetsInTheUnpackedBody) {
+    // clang-format off
+    const Bytes frames = withPackedBody(
+        {'P', 'Z', 'F', 1, 0x01, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0},  // Small boxes; at 0 and 2.
+        {0, 0,                                                   // Nothing.
+         1, 0x10, 0xFF, 2, 3, 4,                                 // One part, one attack box.
+         5, 0, 1, 0, 0xFE, 0xFF, 0});                            // Image 5 at (1, -2).
+    const Bytes animations = withPackedBody(
+        {'P', 'Z', 'A', 1, 0x01, 1, 0, 0, 0, 0, 0},
+        {1, 3, 0, 2, 4, 0, 0, 0, 0});                            // Frame 3 for 2 ticks at (4, 0).
+    // clang-format on
+    for (const auto source : {GXPZX_SRC_RESOURCE, GXPZX_SRC_FILESTREAM}) {
+        const auto pzf = open(new CGxZeroEffectExPZFMgr, frames, source);
+        const auto empty = held(pzf->LoadFrame(0, nullptr));
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->partCount() + empty->GetTotalBoundingBoxCount(), 0);
+        const auto frame = held(pzf->LoadFrame(1, nullptr));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetBoundingBox(BOX_LIST_ATTACK, 0), makeRect(-1, 2, 3, 4));
+        EXPECT_EQ(pzf->GetContainer()->GetImageIndex(0), 5);
+        EXPECT_EQ(makePoint(frame->parts().at(0).x, frame->parts().at(0).y), makePoint(1, -2));
+
+        const auto pza = open(new CGxPZAMgr, animations, source);
+        pza->GetContainer()->SetKeepIndexes(true);
+        const auto ani = held(pza->LoadAni(0, nullptr, nullptr));
+        ASSERT_TRUE(ani);
+        EXPECT_EQ(pza->GetContainer()->GetAniFrameIndex(0, 0), 3);
+        EXPECT_EQ(ani->GetTotalDelayFrameCount(), 2);
+        EXPECT_EQ(ani->entry(0)->x, 4);
+    }
+}
+
 TEST_F(FrameFile, EveryBoxKindLoadsPlainOrCompressedFromEverySource) {
     const TGXRECT wide = {-300, 2, 600, 4};
     const struct {
@@ -77,8 +127,8 @@ TEST_F(FrameFile, EveryBoxKindLoadsPlainOrCompressedFromEverySource) {
 TEST_F(FrameFile, DrawCodesChooseTheOperationOnlyWhenTheFrameIsCopied) {
     const Part plain{0, 3, 4};
     const std::vector<std::pair<Part, Blit>> cases = {
-        {plain, {3, 4, DRAWOP_COPY, 0}},
-        {plain.with('u'), {3, 4, DRAWOP_COPY, 0}},
+        {plain, {3, 4, DRAWOP_COPY, 5}},
+        {plain.with('u'), {3, 4, DRAWOP_COPY, 5}},
         {plain.blended(5).with('p', 0x1234), {3, 4, DRAWOP_RGBADD, 0x1234}},
         {plain.with('f', 9).flippedUpDown(), {3, 4, DRAWOP_BLEND, 9}},
         {plain.with('i', 2), {3, 4, DRAWOP_LIGHTEN, 2}},
@@ -92,7 +142,7 @@ TEST_F(FrameFile, DrawCodesChooseTheOperationOnlyWhenTheFrameIsCopied) {
             Blits blits;
             const auto frame = held(frames->LoadFrame(index, nullptr));
             frame->setPartImage(0, new RecordingImage(blits));
-            frame->Draw(0, 0, DRAWOP_COPY, 0);
+            frame->Draw(0, 0, DRAWOP_COPY, 5);
             frame->Draw(0, 0, DRAWOP_GRAY, 8);
             frame->Draw(0, 0, DRAWOP_FLIP, FLIP_LEFT_RIGHT);
             frame->DrawFast(0, 0, DRAWOP_COPY, 0);
