@@ -351,7 +351,7 @@ OnlineServer::Answer OnlineServer::answerTo(uint16_t id, const std::vector<uint8
             break;
         case ERROR_REPORT:
             reply.id = SERVER_ERROR;
-            out.text("!C서버에 문제가 있습니다.!C!N잠시 후에 다시 시도해 주세요.", 200);
+            out.text("!CThe server is resting.!C!NPlease try again later.", 200);
             break;
         case LOGIN: {
             in.skip(56);

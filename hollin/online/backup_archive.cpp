@@ -1,4 +1,5 @@
 #include "hollin/online/backup_archive.h"
+#include "hollin/gamesys/text/korean.h"
 
 #include <algorithm>
 #include <cstring>
@@ -189,14 +190,15 @@ bool Tag_NetWorkFileBuffer::MakeUploadFile() {
     }
     files.SetMergeFileName(kBackupArchiveFile);
     if (files.SetMergeFile() == 0) {
-        failure = "!C저장 공간이 " + std::to_string(files.missingKilobytes()) + "KB 부족합니다.";
+        failure =
+            "!C저장 공간이 "_ko + std::to_string(files.missingKilobytes()) + "KB 부족합니다."_ko;
         return false;
     }
     const std::vector<uint8_t> archive = readWhole(kBackupArchiveFile);
     CGsFile::Delete(kBackupArchiveFile);
     const size_t count = (archive.size() + kChunkSize - 1) / kChunkSize;
     if (archive.empty() || count > kMostChunks) {
-        failure = "!C백업할 데이터가!C!N너무 큽니다.";
+        failure = "!C백업할 데이터가!C!N너무 큽니다."_ko;
         return false;
     }
     for (size_t i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 // How the online client reads the server's answers. A body is read whole before anything is
 // changed, so that a short or damaged one ends the job and leaves everything as it was.
 #include <algorithm>
+#include "hollin/gamesys/text/korean.h"
 
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/shared/protocol.h"
@@ -204,7 +205,7 @@ bool CScSatelite::onBackupVerified(ByteReader& body) {
 
 bool CScSatelite::onRestoreFinished() {
     if (!m_fileBuffer.MakeFile(kBackupArchiveFile) || !m_fileBuffer.LoadDownLoadFile()) {
-        fail("!C받은 데이터가 손상되었습니다.!C!N다시 시도해 주세요.");
+        fail("!C받은 데이터가 손상되었습니다.!C!N다시 시도해 주세요."_ko);
         return true;
     }
     PushBackStage(NETWORK_STEP_DONE);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include "hollin/gamesys/text/korean.h"
 
 #include "hollin/career/saves/career_values.h"
 #include "hollin/career/saves/save_manager.h"
@@ -20,7 +21,8 @@ constexpr int kLowestErrorCode = -23;
 constexpr size_t kLongestGiftText = 500;
 constexpr size_t kShownSenderDigits = 4;
 
-constexpr char kDamagedAnswerText[] = "!C서버의 응답이 올바르지 않습니다.!C!N다시 시도해 주세요.";
+constexpr const char* kDamagedAnswerText =
+    "!C서버의 응답이 올바르지 않습니다.!C!N다시 시도해 주세요."_ko;
 
 OnlineStatus& status() {
     return CScProtocol::instance().m_online;
@@ -30,23 +32,23 @@ OnlineStatus& status() {
 std::string errorTextOf(int code) {
     switch (code) {
         case -20:
-            return "!C이미등록된 유저입니다.";
+            return "!C이미등록된 유저입니다."_ko;
         case -19:
-            return "!C등록되지 않은 유저입니다.";
+            return "!C등록되지 않은 유저입니다."_ko;
         case -11:
-            return "!C펌웨어 업그레이드 이후!C!N사용하세요";
+            return "!C펌웨어 업그레이드 이후!C!N사용하세요"_ko;
         case -10:
-            return std::string("!CKVT임직원은 사용이!C!N불가함을 양해바랍니다.!C!N문의처 ") +
+            return std::string("!CKVT임직원은 사용이!C!N불가함을 양해바랍니다.!C!N문의처 "_ko) +
                    HOLLIN_SUPPORT_ADDRESS;
         case -5:
-            return "!C일 한도 30000G포인트를!C!N초과하여 선물하실 수 없습니다.";
+            return "!C일 한도 30000G포인트를!C!N초과하여 선물하실 수 없습니다."_ko;
         case -9:
         case -8:
         case 1:
             return "";
         default:
-            return "!C에러가 발생했습니다.!C!N[에러코드: " + std::to_string(code) +
-                   "]!C!N다시 시도해 주세요.";
+            return "!C에러가 발생했습니다.!C!N[에러코드: "_ko + std::to_string(code) +
+                   "]!C!N다시 시도해 주세요."_ko;
     }
 }
 
@@ -135,8 +137,8 @@ void CScSatelite::NetComplete() {
         case NETWORK_JOB_GIFT: {
             closeConnection();
             const std::string text = formatted(
-                "%s 님께!C!N%d G포인트를 선물하였습니다.!C!N!N(상대방은 랭킹등록 시 선물된 "
-                "G포인트를 확인할 수 있습니다)!N",
+                "%s 님께!C!N%d G포인트를 선물하였습니다.!C!N!N(상대방은 랭킹등록 시 선물된 "_ko
+                "G포인트를 확인할 수 있습니다)!N"_ko,
                 fieldText(reinterpret_cast<const uint8_t*>(m_gift.receiver), kNumberBytes,
                           kNumberBytes)
                     .c_str(),
@@ -149,12 +151,12 @@ void CScSatelite::NetComplete() {
         case NETWORK_JOB_BACKUP:
             closeConnection();
             firstBox().show(Purpose::BACKUP_DONE, MSGBOX_OK,
-                            "!C백업을 성공적으로 완료했습니다!!C!N어플을 종료합니다.");
+                            "!C백업을 성공적으로 완료했습니다!!C!N어플을 종료합니다."_ko);
             return;
         case NETWORK_JOB_RESTORE:
             closeConnection();
             firstBox().show(Purpose::RESTORE_DONE, MSGBOX_OK,
-                            "!C복구를 성공적으로 완료했습니다!!C!N어플을 종료합니다.");
+                            "!C복구를 성공적으로 완료했습니다!!C!N어플을 종료합니다."_ko);
             return;
         default:
             return;
@@ -175,19 +177,19 @@ void CScSatelite::GiftProcess() {
             const int room = std::max(kMaxGPoints - option.gPoints, 0);
             const int paid = static_cast<int>(std::min<uint32_t>(gift.value, room));
             option.gPoints += paid;
-            appendIfRoom(text, formatted("!cFF0000!C[%s]님 : !c000000%uGPOINT!N", sender.c_str(),
+            appendIfRoom(text, formatted("!cFF0000!C[%s]님 : !c000000%uGPOINT!N"_ko, sender.c_str(),
                                          gift.value));
             appended = true;
         } else if (gift.kind == GIFT_KIND_ACE && gift.value < option.acesOwned.size() &&
                    option.acesOwned[gift.value] == 0) {
             option.acesOwned[gift.value] = 1;
-            appendIfRoom(text, formatted("!cFF0000!C[%s]님 : !c000000%u번 에이스 선수!N",
+            appendIfRoom(text, formatted("!cFF0000!C[%s]님 : !c000000%u번 에이스 선수!N"_ko,
                                          sender.c_str(), gift.value + 1));
             appended = true;
         }
     }
     if (appended) {
-        text += "!N!C!c0000FF를 선물 받았습니다.!cFFFFFF";
+        text += "!N!C!c0000FF를 선물 받았습니다.!cFFFFFF"_ko;
         firstBox().show(Purpose::GIFTS_RECEIVED, MSGBOX_OK, text.c_str());
         saves.SaveOption();
         return;

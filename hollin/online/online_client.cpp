@@ -1,4 +1,5 @@
 #include "hollin/online/online_client.h"
+#include "hollin/gamesys/text/korean.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,10 +18,11 @@ namespace {
 constexpr int kMessageBufferBytes = 2048;
 constexpr int kFrontRoom = 10;  ///< Places freed before the queue when a step goes in front.
 constexpr int kLoginConsistencyBase = 200;
-constexpr char kConnectingText[] = "!c000000접속중 입니다. 연결 중에 게임을 종료하지 마세요.";
-constexpr char kUploadingText[] = "!C데이터를 업로드 중입니다.";
-constexpr char kVerifyingText[] = "!C데이터 인증중.";
-constexpr char kQueueFullText[] = "!C에러가 발생했습니다.!C!N다시 시도해 주세요.";
+constexpr const char* kConnectingText =
+    "!c000000접속중 입니다. 연결 중에 게임을 종료하지 마세요."_ko;
+constexpr const char* kUploadingText = "!C데이터를 업로드 중입니다."_ko;
+constexpr const char* kVerifyingText = "!C데이터 인증중."_ko;
+constexpr const char* kQueueFullText = "!C에러가 발생했습니다.!C!N다시 시도해 주세요."_ko;
 
 OnlineStatus& status() {
     return CScProtocol::instance().m_online;

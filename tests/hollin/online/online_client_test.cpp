@@ -1,4 +1,5 @@
 #include "hollin/online/online_client.h"
+#include "hollin/gamesys/text/korean.h"
 
 #include "hollin/gamesys/files/save_container.h"
 #include "tests/hollin/online/online_fixture.h"
@@ -98,8 +99,8 @@ TEST_F(OnlineClient, NoticesAndGiftsArriveAndEachGiftIsPaidOnce) {
     EXPECT_EQ(option.gPoints, kMaxGPoints);
     EXPECT_EQ(option.acesOwned[2], 1);
     EXPECT_EQ(firstBox().purpose(), Purpose::GIFTS_RECEIVED);
-    EXPECT_THAT(firstBox().text(), HasSubstr("[5678]님 : !c000000500GPOINT"));
-    EXPECT_THAT(firstBox().text(), HasSubstr("[019]님 : !c0000003번 에이스 선수"));
+    EXPECT_THAT(firstBox().text(), HasSubstr("[5678]님 : !c000000500GPOINT"_ko));
+    EXPECT_THAT(firstBox().text(), HasSubstr("[019]님 : !c0000003번 에이스 선수"_ko));
     EXPECT_THAT(firstBox().text(), testing::Not(HasSubstr("[6666]")));
     EXPECT_EQ(CGsEncryptFile().Load(&saves.m_option, kOptionFile, sizeof option), CONTAINER_DONE);
     EXPECT_EQ(option.gPoints, kMaxGPoints);
@@ -125,7 +126,7 @@ TEST_F(OnlineClient, AGiftIsDebitedOnceAndNotAtAllWhenRefused) {
     EXPECT_EQ(option.serverSequence, 1008u);
     client.NetComplete();
     EXPECT_EQ(firstBox().purpose(), Purpose::GIFT_SENT);
-    EXPECT_THAT(firstBox().text(), HasSubstr("01099887766 님께!C!N1200 G포인트"));
+    EXPECT_THAT(firstBox().text(), HasSubstr("01099887766 님께!C!N1200 G포인트"_ko));
     ASSERT_EQ(server.giftSends().size(), 1u);
     EXPECT_TRUE(server.giftSends()[0].committed);
 
@@ -139,7 +140,7 @@ TEST_F(OnlineClient, AGiftIsDebitedOnceAndNotAtAllWhenRefused) {
     run(NETWORK_JOB_GIFT);
     EXPECT_TRUE(online().error);
     EXPECT_EQ(client.results().errorText,
-              "!C일 한도 30000G포인트를!C!N초과하여 선물하실 수 없습니다.");
+              "!C일 한도 30000G포인트를!C!N초과하여 선물하실 수 없습니다."_ko);
     EXPECT_EQ(client.state(), NET_IDLE);
     EXPECT_EQ(option.gPoints, 1800);
     EXPECT_EQ(server.giftSends().size(), 2u);
@@ -211,7 +212,7 @@ TEST_F(OnlineClient, AServerErrorReportIsSentOnceAJob) {
     EXPECT_TRUE(online().error);
     EXPECT_THAT(server.requests(), ElementsAre(0x106, 0x500, 0x104));
     EXPECT_EQ(server.lastBody(0x104), (Bytes{0x0B, 0x43, 0, 0, 0, 0, 0, 0}));
-    EXPECT_THAT(client.results().errorText, HasSubstr("서버에 문제가"));
+    EXPECT_THAT(client.results().errorText, HasSubstr("The server is resting."));
 
     server.scriptFault(0x500, {FaultKind::ERROR_RESULT, -30});
     server.scriptFault(0x104, {FaultKind::ERROR_RESULT, -40});
@@ -219,7 +220,7 @@ TEST_F(OnlineClient, AServerErrorReportIsSentOnceAJob) {
     EXPECT_TRUE(online().error);
     EXPECT_EQ(count(server.requests(), 0x104), 2);
     EXPECT_EQ(client.results().errorText,
-              "!C에러가 발생했습니다.!C!N[에러코드: -40]!C!N다시 시도해 주세요.");
+              "!C에러가 발생했습니다.!C!N[에러코드: -40]!C!N다시 시도해 주세요."_ko);
 }
 
 TEST_F(OnlineClient, EveryFaultAtEveryStepEndsInAnErrorWithTheSavesKept) {
