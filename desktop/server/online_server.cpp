@@ -363,7 +363,7 @@ OnlineServer::Answer OnlineServer::answerTo(uint16_t id, const std::vector<uint8
             in.skip(4);
             const uint32_t scores[kRankingKinds] = {in.u32(), in.u32(), in.u32()};
             for (int kind = 0; purpose == 1 && kind < kRankingKinds && !m_loginId.empty(); ++kind) {
-                m_rankings[kind][m_loginId] = {scores[kind], m_loginId, group.substr(0, 3)};
+                m_rankings[kind][m_loginId] = {scores[kind], m_loginId, group.substr(0, 4)};
             }
             out.u8(!m_notices.empty());
             out.u8(!m_gifts.empty());
