@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
                      port);
         return 1;
     }
+    // A new player has something to find on the first visit, and enough to give a gift.
+    server.setNotices({"!CWelcome to the rankings!N!NPlay a season to climb the fame list."});
+    server.setGifts({{0, 1500, "01055501234"}});
     std::signal(SIGTERM, [](int) { g_stop = 1; });
     std::signal(SIGINT, [](int) { g_stop = 1; });
     while (!g_stop) {

@@ -129,8 +129,8 @@ void CScNetWork::DRAW_HANDLE_NETWORK_GIVE_GPOINT() {
     Toolkit::drawMarkup(
         "!cFFFFFF보유하고 있는 G포인트를 다른 유저에게 선물할 수 있습니다.(타 이통사 전송 가능)"_ko,
         layout.box(BOX_GIFT_INTRO), kPixelWhite);
-    Toolkit::DrawWordCenter(CScSaveMgr::instance().m_option.gPoints, layout.box(BOX_BALANCE),
-                            kPixelWhite, "G");
+    const std::string balance = std::to_string(CScSaveMgr::instance().m_option.gPoints) + "G";
+    Toolkit::drawMarkup(balance.c_str(), layout.box(BOX_BALANCE), kPixelWhite);
     Toolkit::drawMarkup(shown(m_number).c_str(), layout.box(BOX_NUMBER_TEXT), kPixelWhite);
     Toolkit::DrawWordRight(amount(), layout.box(BOX_AMOUNT_VALUE), kPixelWhite, "G");
 
