@@ -153,7 +153,7 @@ public final class FootballShell implements Game {
 
     /** Without the stand-in server there is no network. */
     boolean networkAvailable() {
-        return onlineServer.running();
+        return onlineServer.networkAvailable();
     }
 
     void showScreen(Screen shown) {

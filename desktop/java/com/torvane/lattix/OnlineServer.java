@@ -39,8 +39,9 @@ final class OnlineServer {
         Runtime.getRuntime().addShutdownHook(new Thread(this::stop));
     }
 
-    boolean running() {
-        return process != null && process.isAlive();
+    /** The network is there with the option, even when the server could not take its port. */
+    boolean networkAvailable() {
+        return wanted;
     }
 
     void stop() {
