@@ -187,6 +187,32 @@ TEST_F(OnlineClient, BackupThenRestoreBringsEveryFileBack) {
     EXPECT_EQ(firstBox().purpose(), Purpose::RESTORE_DONE);
 }
 
+TEST_F(OnlineClient, ABackupTooLargeForTheServerEndsInAnErrorAndKeepsTheFiles) {
+    const Bytes names(25000, 'x');
+    CGsFile::Save(names.data(), kEditedNamesFile, static_cast<uint32_t>(names.size()));
+    const auto before = saveFiles();
+    run(NETWORK_JOB_BACKUP);
+    EXPECT_TRUE(online().error);
+    EXPECT_EQ(client.results().errorText, "!C백업할 데이터가!C!N너무 큽니다."_ko);
+    EXPECT_THAT(server.requests(), ElementsAre(0x106, 0x500));
+    EXPECT_EQ(saveFiles().size(), before.size());
+    EXPECT_EQ(saveFiles()[kEditedNamesFile], names);
+}
+
+TEST_F(OnlineClient, AFailedSaveCheckIsReportedAtTheNextLoginOnly) {
+    option.serverSequence = 0x0102;
+    option.failedCheck = CHECKED_CUP;
+    run(NETWORK_JOB_RESTORE);
+    const auto sequenceSent = [&] {
+        const Bytes login = server.lastBody(0x500);
+        return Bytes(login.begin() + 64, login.begin() + 68);
+    };
+    EXPECT_EQ(sequenceSent(), (Bytes{0x35, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(option.failedCheck, CHECKED_NONE);
+    run(NETWORK_JOB_RESTORE);
+    EXPECT_EQ(sequenceSent(), (Bytes{0xE9, 0x03, 0, 0}));  // what the first login issued
+}
+
 TEST_F(OnlineClient, AnOlderBackupIsReplacedOnlyWhenTheUserAgrees) {
     server.setBackup({1, 2, 3});
     run(NETWORK_JOB_BACKUP);
