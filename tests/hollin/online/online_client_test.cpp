@@ -340,6 +340,24 @@ TEST_F(OnlineClient, AServerThatNeverStopsOrSendsDamageEndsTheJob) {
     EXPECT_EQ(waitAnswer(), NET_WAIT_ERROR);
 }
 
+TEST_F(OnlineClient, LosingTheScreenEndsARunningJobInAnError) {
+    client.MyConnect(NETWORK_JOB_RESTORE, false);
+    client.suspend();
+    EXPECT_TRUE(online().done);
+    EXPECT_TRUE(online().error);
+    proceed();
+    EXPECT_TRUE(server.requests().empty());
+
+    // A finished ranking job keeps its connection for the ping, and loses it without an error.
+    run(NETWORK_JOB_RANKING_0);
+    ASSERT_TRUE(online().done);
+    ASSERT_TRUE(client.pinging());
+    client.suspend();
+    EXPECT_FALSE(online().error);
+    EXPECT_FALSE(client.pinging());
+    EXPECT_EQ(client.state(), NET_IDLE);
+}
+
 TEST_F(OnlineClient, AServerFileIsWrittenOnlyUnderAPlainNewName) {
     const std::pair<std::string, bool> kNames[] = {
         {"event.txt", true}, {"../event.txt", false}, {kOptionFile, false}};
