@@ -16,6 +16,7 @@
 #include "hollin/menu/ui/menu_toolkit.h"
 #include "hollin/menu/ui/message_box.h"
 #include "hollin/menu/ui/transitions.h"
+#include "hollin/online/online_client.h"
 #include "hollin/platform/jni/java_bridge.h"
 
 namespace {
@@ -56,12 +57,14 @@ GameServices::GameServices() {
     m_matchSettings = std::make_unique<CScGameingSetting>();
     m_playerImages = std::make_unique<CScPlayerImg>();
     m_touch = std::make_unique<CBBGTouchMgr>();
+    m_online = std::make_unique<CScSatelite>();
 
     m_touch->Initialize(screen.GetScreenWidth(), screen.GetScreenHeight());
     createFont(screen);
 }
 
 GameServices::~GameServices() {
+    m_online.reset();
     m_sound.reset();
     m_keys.reset();
     m_textEntry.reset();
@@ -83,6 +86,7 @@ GameServices::~GameServices() {
 }
 
 void GameServices::suspend() {
+    m_online->suspend();
     m_sound->Suspend();
 }
 

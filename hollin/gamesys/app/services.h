@@ -15,6 +15,7 @@ class CScPlayerImg;
 class CScProtocol;
 class CScResMgr;
 class CScSaveMgr;
+class CScSatelite;
 class CScreenMng;
 
 /// Owns the game's shared services, which everybody else reaches as singletons. Creating it needs
@@ -48,4 +49,5 @@ private:
     std::unique_ptr<CScGameingSetting> m_matchSettings;
     std::unique_ptr<CScPlayerImg> m_playerImages;
     std::unique_ptr<CBBGTouchMgr> m_touch;
+    std::unique_ptr<CScSatelite> m_online;
 };

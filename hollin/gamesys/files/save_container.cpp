@@ -101,10 +101,19 @@ bool CGsEncryptFile::verifyImage(const char* name) {
     CulCheckSum(m_image.data(), checkedSize);
     reader.seek(checkedSize);
     if (reader.u32() != m_checksum) {
-        Delete(name);
+        if (name) {
+            Delete(name);
+        }
         return false;
     }
     return true;
+}
+
+bool CGsEncryptFile::CheckImage(const uint8_t* bytes, size_t size, uint32_t payloadSize) {
+    m_image.assign(bytes, bytes + size);
+    const bool sound = uint64_t{payloadSize} + kOverhead == size && verifyImage(nullptr);
+    LoadEnd();
+    return sound;
 }
 
 void CGsEncryptFile::LoadEnd() {

@@ -39,12 +39,16 @@ public:
     void ProtectVal(uint8_t* bytes, uint32_t size) const;
     void CulCheckSum(const uint8_t* bytes, uint32_t size);
     void SetPhoneNum(const char* number);
+    /// Whether `bytes` are a sound file of this format with a payload of `payloadSize` bytes.
+    /// Nothing is written or deleted.
+    bool CheckImage(const uint8_t* bytes, size_t size, uint32_t payloadSize);
 
 private:
     uint32_t totalSize() const { return static_cast<uint32_t>(m_image.size()); }
     bool hasRoomFor(uint32_t size) const;
     void putWord(uint32_t value);
     void toggleScramble();
+    /// A file with a wrong checksum is deleted, unless `name` is null.
     bool verifyImage(const char* name);
 
     uint32_t m_seed = 0;

@@ -4,6 +4,7 @@
 #include "hollin/career/missions/mission_menu.h"
 #include "hollin/gamesys/shared/menu_states.h"
 #include "hollin/gamesys/shared/protocol.h"
+#include "hollin/online/network_menu.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ std::unique_ptr<CScSubMenuBase> CScSubMenuGameFactory::Create(int id) {
             return std::make_unique<CScMenuCup>();
         case SUB_MENU_DRAMATIC:
             return std::make_unique<CScMenuDramatic>();
+        case SUB_MENU_NETWORK:
+            return std::make_unique<CScNetWork>();
         default:
             return nullptr;
     }

@@ -27,6 +27,8 @@ enum Options : int {
     TUTORIAL_REPLAY = 1244,
     BACKUP_OR_RESTORE = 1277,
     BACKUP_ONLY = 1278,
+    ONLINE_SERVICES = 1279,  ///< Row 5: the rankings and gifts, or the save data on the server.
+    RANKINGS_OR_GIFT = 1280,
 };
 
 enum PreMatch : int {

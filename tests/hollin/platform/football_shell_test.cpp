@@ -93,7 +93,7 @@ TEST_F(FootballShell, ServesFilesAssetsSocketsAndSounds) {
     support::writeText(shell.folder() / "data/greeting.txt", "hello");
     const ShellResult result =
         shell.play(kStarted + order(ORDER_USE_SERVICES) + order(ORDER_TRY_NEW),
-                   {"--data", "data", "--home", "home"});
+                   {"--data", "data", "--home", "home", "--online"});
     EXPECT_THAT(reports(result), ElementsAre("file kept 0 -23 -12", "asset hello -12 -12",
                                              "socket pong 0 -1", "new 200 1"));
     EXPECT_EQ(support::readText(shell.folder() / "home/note.dat"), "kept");

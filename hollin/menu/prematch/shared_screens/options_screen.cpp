@@ -7,6 +7,7 @@
 #include "hollin/gamesys/sound/sound.h"
 #include "hollin/match/settings/match_settings.h"
 #include "hollin/menu/prematch/common_ui.h"
+#include "hollin/menu/prematch/shared_screens/online_row.h"
 #include "hollin/menu/prematch/shared_screens/option_rows.h"
 #include "hollin/menu/ui/menu_toolkit.h"
 #include "hollin/menu/ui/message_box.h"
@@ -33,7 +34,9 @@ void keyOptionRows(CGsKeymap& rows, int key, bool inMatch) {
 }
 
 void selectOptionRow(int row) {
-    if (row == OPTION_ROW_TROPHIES) {
+    if (row == OPTION_ROW_ONLINE) {
+        openOnlineServices();
+    } else if (row == OPTION_ROW_TROPHIES) {
         CScProtocol::instance().goForward(MenuState::MAIN_TROPHY);
     } else if (row == OPTION_ROW_TUTORIAL) {
         firstBox().show(Purpose::TUTORIAL_REPLAY, MSGBOX_YESNO, "!CWould you like a tutorial?");
@@ -68,6 +71,8 @@ void CScCommonUI::EVENT_HANDLE_MAIN_SETUP() {
         const std::optional<BoxAnswer> answer = firstBox().feed(key);
         if (answer && answer->purpose == Purpose::TUTORIAL_REPLAY && answer->yes()) {
             TutorialGameSetting();
+        } else if (answer) {
+            answerOnlineBox(*answer, m_keypadCounter == kSequenceComplete);
         }
     } else if (key == MC_KEY_BACK) {
         CScProtocol::instance().goBack();

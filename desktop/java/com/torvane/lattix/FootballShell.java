@@ -17,6 +17,7 @@ public final class FootballShell implements Game {
     final TouchControls controls = new TouchControls(keypad);
 
     private Handset handset;
+    private final OnlineServer onlineServer = new OnlineServer();
     private Screen screen = Screen.MENU;
     private String typedText = "";
     private boolean paused;
@@ -44,8 +45,14 @@ public final class FootballShell implements Game {
     }
 
     @Override
+    public boolean takeOption(String option) {
+        return onlineServer.takeOption(option);
+    }
+
+    @Override
     public void start(Handset desktop) {
         handset = desktop;
+        onlineServer.start(handset.home.folder());
         Natives.connect(this, handset);
         Natives.InitializeJNIGlobalRef();
         Natives.NativeIsNexusOne(0);
@@ -141,6 +148,12 @@ public final class FootballShell implements Game {
     public void stop() {
         Natives.NativeDestroyClet();
         silence();
+        onlineServer.stop();
+    }
+
+    /** Without the stand-in server there is no network. */
+    boolean networkAvailable() {
+        return onlineServer.networkAvailable();
     }
 
     void showScreen(Screen shown) {

@@ -20,6 +20,10 @@ final class Keys {
     static final int CAMERA = '#';
 
     static final String HELP = """
+        The football game's own option:
+          --online         start a stand-in of the game's server beside the game; it keeps its
+                           backup of the saved game in the home folder
+
         Keys:
           arrows             move the cursor or the player; two together run diagonally
           Enter, Space, S    select; pass

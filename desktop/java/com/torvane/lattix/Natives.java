@@ -120,7 +120,7 @@ final class Natives {
     }
 
     static int isNetAvailable() {
-        return 1;
+        return shell.networkAvailable() ? 1 : 0;
     }
 
     /** Only plain names in the private folder count. */
