@@ -88,7 +88,8 @@ private:
 
 TEST_F(DamagedFiles, NoTruncationLoadsAsGood) {
     for (const Sample& sample : samples()) {
-        for (const uint32_t source : {GXPZX_SRC_RESOURCE, GXPZX_SRC_FILESTREAM}) {
+        for (const uint32_t source :
+             {GXPZX_SRC_RESOURCE, GXPZX_SRC_FILESTREAM, GXPZX_SRC_FILEMEMORY}) {
             for (size_t size = 0; size <= sample.bytes.size(); ++size) {
                 const Bytes cut(sample.bytes.begin(), sample.bytes.begin() + size);
                 EXPECT_EQ(loadsWhole(sample, cut, source), size == sample.bytes.size())
