@@ -87,6 +87,35 @@ TEST_P(ExhibitionKickOff, IsReachedFromAFirstStart) {
                 testing::ElementsAre(kMainMenu, kLoadingTip, kPlayStarted));
 }
 
+/// The pixels of the second player's name on the list of Edit Names, at the shell's own size.
+std::vector<uint32_t> secondNameOn(const desktop::Picture& list) {
+    std::vector<uint32_t> pixels;
+    for (int y = 93; y < 110; ++y) {
+        for (int x = 80; x < 270; ++x) {
+            pixels.push_back(list.at(x, y));
+        }
+    }
+    return pixels;
+}
+
+TEST(FootballRestart, KeepsTheOptionsAndAnEditedName) {
+    const ShellRun shell(kFootballShell);
+    const std::vector<std::string> home = {"--home", "home"};
+    ASSERT_EQ(shell.playFile("hollin/change-options-and-a-name.script", home).exitCode, 0);
+    const auto renamed = secondNameOn(shell.screenshot("screenshots/hollin/renamed.png"));
+
+    const ShellResult again = shell.playFile("hollin/look-at-names.script", home);
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_THAT(again.trace, testing::HasSubstr("80 SetSpeed(18)"));
+    EXPECT_THAT(again.trace, testing::HasSubstr("OnSoundPlay(1, 60, true)"));
+    EXPECT_EQ(secondNameOn(shell.screenshot("screenshots/hollin/names.png")), renamed);
+
+    const ShellRun fresh(kFootballShell);
+    ASSERT_EQ(fresh.playFile("hollin/look-at-names.script").exitCode, 0);
+    EXPECT_NE(secondNameOn(fresh.screenshot("screenshots/hollin/names.png")), renamed)
+        << "a first start shows the name of the samples";
+}
+
 INSTANTIATE_TEST_SUITE_P(By, ExhibitionKickOff,
                          testing::Values(KickOff{"keys", "key"}, KickOff{"taps", "tap"}),
                          [](const auto& row) { return std::string(row.param.script); });
