@@ -37,10 +37,11 @@ endforeach()
 
 set(arm_library_folders
     "${GAMES_ARM_SYSROOT}/usr/lib/arm-linux-gnueabihf" "${GAMES_ARM_SYSROOT}/lib/arm-linux-gnueabihf")
-# The linker follows a library's own dependencies, such as libpng's on zlib, into the folder.
+# The linker follows a library's own dependencies, such as libpng's on zlib, into the folder. The
+# flag is quoted for the shell, as the folder's path may hold a blank.
 list(JOIN arm_library_folders ":" arm_library_path)
 foreach(kind EXE SHARED MODULE)
-    set(CMAKE_${kind}_LINKER_FLAGS_INIT "-Wl,-rpath-link,${arm_library_path}")
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT "\"-Wl,-rpath-link,${arm_library_path}\"")
 endforeach()
 
 # The programs run on the unpacked C library rather than the cross compiler's own, because only
