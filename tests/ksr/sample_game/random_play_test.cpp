@@ -14,9 +14,11 @@ namespace support {
 namespace {
 
 constexpr int kSeeds = 10;
+constexpr bool kWholeRuns = GAMES_DESKTOP || GAMES_SANITIZE;
 /// 100,000 in all, except in an emulator.
-constexpr int kFramesPerSeed = GAMES_DESKTOP || GAMES_SANITIZE ? 10000 : 1000;
-constexpr int kFramesPerVisit = 1000;
+constexpr int kFramesPerSeed = kWholeRuns ? 10000 : 1000;
+/// A quarter of the visits stay in the menus, so even a short run needs several.
+constexpr int kFramesPerVisit = kWholeRuns ? 1000 : 250;
 constexpr int kFingers = 3;
 
 /// The parameter is the seed.

@@ -55,6 +55,9 @@ void PuzzleShell::frame() {
     standin::advance(kFrameMilliseconds * kMicrosecondsPerMillisecond);
     call(KSR_RENDERER(nativeTick), kFrameMilliseconds);
     call(KSR_RENDERER(nativeRender));
+    if (afterFrame) {
+        afterFrame();
+    }
 }
 
 void PuzzleShell::run(int milliseconds) {

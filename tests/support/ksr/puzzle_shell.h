@@ -72,6 +72,8 @@ public:
     int language = LANG_EN;
     bool offersAnalytics = true;
     bool offersScorer = true;
+    /// Called at the end of every frame, for a test that follows the game as it runs.
+    std::function<void()> afterFrame;
 
 private:
     void touch(TouchKind kind, Vector position, int slot);
