@@ -68,8 +68,6 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SHOP_WEAR() {
         if (index == cursor) {
             drawCursor(shown);
         }
-        Toolkit::DrawMovingWord(goods.name.c_str(), layout.box(SHOP_FIRST_CELL_NAME + place),
-                                kPixelWhite);
         Toolkit::DrawWordCenter(goods.priceText.c_str(), layout.box(SHOP_FIRST_CELL_PRICE + place),
                                 kGold);
         touch.AddTouchRect(toScreen(cell));

@@ -4,6 +4,7 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/gamesys/input/touch_manager.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
 
@@ -93,6 +94,51 @@ protected:
         for (int tick = 0; tick < 4 * kPatience && state() == MYL_PRE_RACE; ++tick) {
             pressOnce(MC_KEY_SELECT);
         }
+    }
+
+    /// Moves the cursor of the grid that the screen has last offered to touch, and selects.
+    void choose(int item) {
+        settle();
+        // A button that slides offers no grid until it has arrived.
+        tickUntil([] { return CBBGTouchMgr::instance().m_keymap != nullptr; }, 40);
+        const CGsKeymap* grid = CBBGTouchMgr::instance().m_keymap;
+        ASSERT_NE(grid, nullptr) << state() << " " << firstBox().isOpen() << secondBox().isOpen();
+        for (int step = 0; step < 12 && grid->item() != item; ++step) {
+            press(MC_KEY_RIGHT);
+        }
+        ASSERT_EQ(grid->item(), item);
+        press(MC_KEY_SELECT);
+    }
+
+    /// From the hub's top level.
+    void chooseInHub(int top, int sub) {
+        choose(top);
+        choose(sub);
+    }
+
+    /// Lets the scene of an action run out, and answers its result.
+    std::string finishAction() {
+        tick(kSceneFrames + 5);
+        EXPECT_TRUE(firstBox().isOpen()) << "the result";
+        const std::string text = firstBox().text();
+        press(MC_KEY_SELECT);
+        if (secondBox().isOpen()) {
+            press(MC_KEY_SELECT);
+        }
+        return text;
+    }
+
+    /// A career at its hub, with abilities and money that the test can count on.
+    void atHub() {
+        create();
+        ASSERT_TRUE(reachHub());
+        player().morale = 80;
+        player().money = 100;
+        player().popularity = 700;
+        player().actionAvailable = 1;
+        // No nickname interrupts what a test does.
+        player().nicknamesEarned.fill(1);
+        ASSERT_TRUE(reachHub());
     }
 
     static void expectTableAddsUp(int matchdays) {
@@ -185,6 +231,230 @@ TEST_F(MyLeague, AYearOfLeagueMatchesAddsUpAndTheNextIsAnInternationalCupYear) {
     EXPECT_EQ(player().matchday, 1);
     EXPECT_EQ(career().worldCup.stage, CUP_STAGE_FRIENDLIES);
     EXPECT_EQ(career().league.rows[0].wins + career().league.rows[0].losses, 0);
+}
+
+TEST_F(MyLeague, ATrainingWithItsEquipmentGainsTwoMoreAndUsesTheMatchdaysAction) {
+    atHub();
+    player().trainingEquipment[0] = ITEM_FIRST_TRAINING_EQUIPMENT + TRAIN_SPEED;
+    const int speed = player().abilities[ABILITY_SPEED];
+    chooseInHub(HUB_TRAINING, TRAIN_SPEED);
+    tick(10);
+    screenshot("my_league_training");
+    finishAction();
+    const AbilityResult& result = protocol().m_results.training;
+    EXPECT_GE(result.abilities[1], 7);
+    EXPECT_LE(result.abilities[1], 10);
+    EXPECT_EQ(player().abilities[ABILITY_SPEED], speed + result.abilities[1]);
+    EXPECT_EQ(player().morale, 80 + result.morale);
+    EXPECT_EQ(player().trainingsThisYear, 1);
+    EXPECT_EQ(player().actionAvailable, 0);
+    CScSaveMgr::instance().LoadMyLeague();
+    EXPECT_EQ(player().abilities[ABILITY_SPEED], speed + result.abilities[1]) << "saved";
+}
+
+TEST_F(MyLeague, WithoutMoraleOnlyADayOffIsAllowed) {
+    atHub();
+    player().morale = 0;
+    ASSERT_TRUE(reachHub()) << "past the warning of low morale";
+    chooseInHub(HUB_TRAINING, TRAIN_KICKING);
+    ASSERT_TRUE(firstBox().isOpen());
+    EXPECT_EQ(firstBox().text(), "!CNot enough morale for training.!C");
+    press({MC_KEY_SELECT, MC_KEY_BACK});
+    chooseInHub(HUB_ACTIVITIES, ACTIVITY_TELEVISION);
+    EXPECT_EQ(firstBox().text(), "!CNot enough morale to progress event.!C");
+    press({MC_KEY_SELECT, MC_KEY_BACK});
+    chooseInHub(HUB_ACTIVITIES, ACTIVITY_DAY_OFF);
+    finishAction();
+    EXPECT_EQ(player().activitiesThisYear, 1);
+    EXPECT_GE(player().morale, 10);
+}
+
+TEST_F(MyLeague, TheHospitalTreatsTheAilmentNearestItsCureAndTheInsuranceOnceMore) {
+    struct Visit {
+        bool insured;
+        uint8_t injuryLeft;
+        const char* text;
+    };
+    constexpr Visit kVisits[] = {
+        {false, 1, "!CRecovered from injury. 1/2!N!CMoney : -3K"},
+        {true, 0,
+         "!CRecovered from injury. 2/2!N!CMoney : -3K!C!N!N<Insurance> Number of cure : +1"},
+    };
+    atHub();
+    for (const Visit& visit : kVisits) {
+        SCOPED_TRACE(visit.insured);
+        player().actionAvailable = 1;
+        player().ailments = {3, 0, 2};
+        player().permanentItems.clear();
+        if (visit.insured) {
+            player().permanentItems[0] = ITEM_PLAYER_INSURANCE;
+        }
+        const int money = player().money;
+        chooseInHub(HUB_ACTIVITIES, ACTIVITY_HOSPITAL_VISIT);
+        ASSERT_EQ(firstBox().text(), "!C3K will be used.!C!NWould you like to continue?");
+        press(MC_KEY_SELECT);
+        EXPECT_EQ(finishAction(), visit.text);
+        EXPECT_EQ(player().ailments.injury, visit.injuryLeft);
+        EXPECT_EQ(player().ailments.cold, 3);
+        EXPECT_EQ(player().money, money - 3);
+    }
+}
+
+TEST_F(MyLeague, ActivitiesAskForPopularityAndMoney) {
+    atHub();
+    player().popularity = 599;
+    chooseInHub(HUB_ACTIVITIES, ACTIVITY_TELEVISION);
+    EXPECT_EQ(firstBox().text(), "!CNot enough popularity.!C!N<600 required>");
+    press({MC_KEY_SELECT, MC_KEY_BACK});
+    player().money = 1;
+    chooseInHub(HUB_ACTIVITIES, ACTIVITY_FOOTBALL_SCHOOL);
+    EXPECT_EQ(firstBox().text(), "!CNot enough money.");
+    press({MC_KEY_SELECT, MC_KEY_BACK});
+    chooseInHub(HUB_ACTIVITIES, ACTIVITY_HOSPITAL_VISIT);
+    EXPECT_EQ(firstBox().text(), "!CYou don't have an illness.");
+    press({MC_KEY_SELECT, MC_KEY_BACK});
+    player().popularity = 600;
+    player().permanentItems[0] = ITEM_FIRST_ACTIVITY_AID + ACTIVITY_TELEVISION;
+    chooseInHub(HUB_ACTIVITIES, ACTIVITY_TELEVISION);
+    tick(10);
+    screenshot("my_league_activity");
+    finishAction();
+    const EventResult& result = protocol().m_results.event;
+    EXPECT_GE(result.popularity, 14);
+    EXPECT_LE(result.popularity, 17);
+    EXPECT_GE(result.morale, -10);
+    EXPECT_LE(result.morale, -5);
+    EXPECT_EQ(player().popularity, 600 + result.popularity);
+}
+
+TEST_F(MyLeague, WearIsBoughtOnceAndPutOnAgainForNothing) {
+    atHub();
+    chooseInHub(HUB_SHOPS, 0);
+    ASSERT_EQ(state(), MYL_SHOP_WEAR);
+    press('3');
+    press(MC_KEY_RIGHT, 3);
+    const int id = 12 + 3;
+    const int price = menuValue(RES_XLS_ITEM, ITEM_COLUMN_PRICE, id);
+    screenshot("my_league_wear_shop");
+    press(MC_KEY_SELECT);
+    ASSERT_EQ(firstBox().text(), "!CWould you like to buy?");
+    press({MC_KEY_SELECT, MC_KEY_SELECT});
+    EXPECT_EQ(player().wornItems[WEAR_STAMINA], id);
+    EXPECT_EQ(player().money, 100 - price);
+    EXPECT_EQ(player().wearPurchases, 1);
+    press(MC_KEY_RIGHT);
+    press(MC_KEY_SELECT);
+    press(MC_KEY_SELECT);
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(player().wornItems[WEAR_STAMINA], id + 1);
+    press(MC_KEY_LEFT);
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(firstBox().text(), "!CEquipped item.");
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(player().wornItems[WEAR_STAMINA], id);
+    EXPECT_EQ(player().wearPurchases, 2) << "the second time was free";
+    press(MC_KEY_BACK);
+    EXPECT_EQ(state(), MYL_LOCKER);
+}
+
+TEST_F(MyLeague, TheInsuranceTakesAPermanentSlotAndIsSoldOnlyOnce) {
+    atHub();
+    chooseInHub(HUB_SHOPS, 1);
+    ASSERT_EQ(state(), MYL_SHOP_NONVOLATILE);
+    press(MC_KEY_DOWN);
+    press(MC_KEY_LEFT);
+    screenshot("my_league_permanent_shop");
+    press({MC_KEY_SELECT, MC_KEY_SELECT, MC_KEY_SELECT});
+    EXPECT_EQ(player().permanentItems[0], ITEM_PLAYER_INSURANCE);
+    EXPECT_EQ(player().trainingEquipment[0], kEmptySlot);
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(firstBox().text(), "!CItem already exists.");
+}
+
+TEST_F(MyLeague, AConsumableIsRefusedWhereItCannotHelp) {
+    atHub();
+    saves().m_option.gPoints = 5000;
+    player().abilities[ABILITY_KICKING] = kMaxAbility;
+    chooseInHub(HUB_SHOPS, 2);
+    ASSERT_EQ(state(), MYL_SHOP_VOLATILE);
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(firstBox().text(), "!CMaximum kicking ability.");
+    press(MC_KEY_SELECT);
+    press(MC_KEY_RIGHT, 4);
+    screenshot("my_league_consumable_shop");
+    press(MC_KEY_SELECT);
+    ASSERT_EQ(firstBox().text(), "!CWould you like to buy items?");
+    press(MC_KEY_SELECT);
+    screenshot("my_league_item_result");
+    press(MC_KEY_SELECT);
+    const int price = menuValue(RES_XLS_ITEM, ITEM_COLUMN_G_PRICE, 74);
+    EXPECT_EQ(saves().m_option.gPoints, 5000 - price);
+    EXPECT_EQ(protocol().m_results.item.abilities[0],
+              menuValue(RES_XLS_ITEM, ITEM_COLUMN_RAISE, 74));
+    EXPECT_EQ(player().abilities[ABILITY_KICKING], kMaxAbility) << "clamped by the save";
+    press(MC_KEY_DOWN);
+    press(MC_KEY_LEFT, 3);
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(firstBox().text(), "!CYou don't haven an illness.");
+    press(MC_KEY_SELECT);
+    press(MC_KEY_RIGHT, 3);
+    press(MC_KEY_SELECT);
+    EXPECT_FALSE(firstBox().isOpen()) << "the tenth cell sells nothing";
+}
+
+TEST_F(MyLeague, ThePlayerCardWarnsOfEachAilmentInTurn) {
+    atHub();
+    player().ailments = {3, 0, 2};
+    chooseInHub(HUB_INFORMATION, 0);
+    ASSERT_EQ(state(), MYL_MYINFO);
+    EXPECT_EQ(firstBox().text(), "!CA cold has reduced abilities by 20%.");
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(firstBox().text(), "!CAn injury has reduced abilities by 30%.");
+    press(MC_KEY_SELECT);
+    EXPECT_FALSE(firstBox().isOpen());
+    screenshot("my_league_card");
+    press(MC_KEY_BACK);
+    EXPECT_EQ(state(), MYL_LOCKER);
+}
+
+TEST_F(MyLeague, BelongingsAndRecordsShowWhatThePlayerHas) {
+    atHub();
+    player().trainingEquipment[0] = ITEM_FIRST_TRAINING_EQUIPMENT;
+    player().permanentItems[3] = ITEM_PLAYER_INSURANCE;
+    player().plusSkills[0] = PLUS_SKILL_KICKING;
+    player().minusSkills[1] = MINUS_SKILL_MORALE;
+    chooseInHub(HUB_INFORMATION, 1);
+    ASSERT_EQ(state(), MYL_MYITEMNSKILL);
+    press(MC_KEY_DOWN, 2);
+    tick(10);
+    screenshot("my_league_belongings");
+    std::string tip;
+    CScMenuMyLeague::GET_ITEMNSKILL_TIP_STRING(tip,
+                                               CScMenuMyLeague::TIP_PERMANENT_ITEM * 65536 + 3);
+    EXPECT_EQ(tip, std::string(menuText(RES_XLS_ITEM, ITEM_COLUMN_NAME, ITEM_PLAYER_INSURANCE)) +
+                       " : " +
+                       menuText(RES_XLS_ITEM, ITEM_COLUMN_DESCRIPTION, ITEM_PLAYER_INSURANCE));
+    tip.clear();
+    CScMenuMyLeague::GET_ITEMNSKILL_TIP_STRING(tip, CScMenuMyLeague::TIP_MINUS_SKILL * 65536);
+    EXPECT_EQ(tip, "") << "an empty skill slot";
+    press(MC_KEY_BACK);
+
+    player().year = 11;
+    YearlyPlayerRecords& records = career().playerRecords;
+    records.goals.entries[10] = 12;
+    records.shots.entries[10] = 48;
+    records.redCards.entries[10] = 2;
+    ASSERT_TRUE(reachHub()) << "past the skills that the later year brings";
+    choose(2);
+    ASSERT_EQ(state(), MYL_MYRECORD);
+    press(MC_KEY_LEFT);
+    press(MC_KEY_DOWN);
+    screenshot("my_league_records");
+    EXPECT_EQ(CScMenuMyLeague::GetMyInfo(11, 3), 25) << "goals per hundred shots";
+    EXPECT_EQ(CScMenuMyLeague::GetMyInfo(11, 7), 2);
+    EXPECT_EQ(CScMenuMyLeague::GetMyInfo(11, 9), 0);
+    EXPECT_EQ(CScMenuMyLeague::GetTeamInfo(11, 5), 0) << "no games, no rate";
+    EXPECT_EQ(CScMenuMyLeague::GetTeamInfo(11, 7), 7);
 }
 
 struct YearEnd {
