@@ -71,7 +71,7 @@ void CScMenuMyLeague::DrawProcess() {
         case MYL_SELECT_POS:
             return DRAW_HANDLE_MYL_SELECT_POS();
         case MYL_COUNTRY_SELECT:
-            return CScCommonUI::instance().DRAW_HANDLE_MAIN_EDITPLAYER();
+            return DRAW_HANDLE_MYL_COUNTRY_SELECT();
         case MYL_SET_MY:
             return DRAW_HANDLE_MYL_SET_MY();
         case MYL_LOCKER:
@@ -91,7 +91,7 @@ void CScMenuMyLeague::DrawProcess() {
         case MYL_SHOP_NONVOLATILE:
             return DRAW_HANDLE_MYL_SHOP_NONVOLATILE();
         case MYL_EVENTSCRIPT:
-            return m_events.drawScreen();
+            return DRAW_HANDLE_MYL_EVENTSCRIPT();
         case MYL_PRE_RACE:
             return m_race.Draw();
         case MYL_DIRECTOR_JUDGE:
@@ -108,7 +108,7 @@ void CScMenuMyLeague::handleInput() {
         case MYL_SELECT_POS:
             return EVENT_HANDLE_MYL_SELECT_POS();
         case MYL_COUNTRY_SELECT:
-            return CScCommonUI::instance().EVENT_HANDLE_MAIN_EDITPLAYER();
+            return EVENT_HANDLE_MYL_COUNTRY_SELECT();
         case MYL_SET_MY:
             return EVENT_HANDLE_MYL_SET_MY();
         case MYL_LOCKER:
@@ -128,7 +128,7 @@ void CScMenuMyLeague::handleInput() {
         case MYL_SHOP_NONVOLATILE:
             return EVENT_HANDLE_MYL_SHOP_NONVOLATILE();
         case MYL_EVENTSCRIPT:
-            return m_events.handleInput(m_key);
+            return EVENT_HANDLE_MYL_EVENTSCRIPT();
         case MYL_PRE_RACE:
             return m_race.Event(m_key);
         case MYL_DIRECTOR_JUDGE:
@@ -173,6 +173,15 @@ void CScMenuMyLeague::INIT_HANDLE_MYL_CONTINUE() {
 void CScMenuMyLeague::INIT_HANDLE_MYL_COUNTRY_SELECT() {
     CScProtocol::instance().m_nameEditing.myLeagueCountrySelect = true;
     CScCommonUI::instance().INIT_HANDLE_MAIN_EDITPLAYER();
+}
+
+// The club is chosen on the team selection that the careers share, which reads the flag.
+void CScMenuMyLeague::EVENT_HANDLE_MYL_COUNTRY_SELECT() {
+    CScCommonUI::instance().EVENT_HANDLE_MAIN_EDITPLAYER();
+}
+
+void CScMenuMyLeague::DRAW_HANDLE_MYL_COUNTRY_SELECT() {
+    CScCommonUI::instance().DRAW_HANDLE_MAIN_EDITPLAYER();
 }
 
 EndingChecks CScMenuMyLeague::endingChecks() const {

@@ -168,7 +168,11 @@ private:
     static void INIT_HANDLE_MYL_NEW();
     static void INIT_HANDLE_MYL_CONTINUE();
     void INIT_HANDLE_MYL_COUNTRY_SELECT();
+    static void EVENT_HANDLE_MYL_COUNTRY_SELECT();
+    static void DRAW_HANDLE_MYL_COUNTRY_SELECT();
     void INIT_HANDLE_MYL_EVENTSCRIPT();
+    void EVENT_HANDLE_MYL_EVENTSCRIPT() { m_events.handleInput(m_key); }
+    void DRAW_HANDLE_MYL_EVENTSCRIPT() { m_events.drawScreen(); }
     void INIT_HANDLE_MYL_PRE_RACE();
     void INIT_HANDLE_MYL_DIRECTOR_JUDGE();
     void EVENT_HANDLE_MYL_DIRECTOR_JUDGE();

@@ -457,6 +457,168 @@ TEST_F(MyLeague, BelongingsAndRecordsShowWhatThePlayerHas) {
     EXPECT_EQ(CScMenuMyLeague::GetTeamInfo(11, 7), 7);
 }
 
+TEST_F(MyLeague, TheManagersVerdictFollowsTheScoreOfThePlayersMatch) {
+    struct Verdict {
+        MatchFigures figures;
+        int score;
+        int popularity;
+        const char* comment;
+    };
+    // Three shots, a completed pass of two and few dispossessions make 4.
+    MatchFigures base{};
+    base.score = {1, 0};
+    base.shots = 3;
+    base.passes = 2;
+    base.passesCompleted = 1;
+    MatchFigures three = base;
+    three.fouls = 5;
+    MatchFigures ten = base;
+    ten.assists = 3;
+    MatchFigures eleven = ten;
+    eleven.tacklesWon = 3;
+    MatchFigures dreadful{};
+    dreadful.yellowCards = 2;
+    dreadful.fouls = 5;
+    dreadful.tacklesLost = 20;
+    const Verdict kVerdicts[] = {
+        {three, 3, 2, "It was acceptable, but I know you can give a better performance."},
+        {ten, 10, 4, "Oh, I knew that you could perform at the international level. Great job."},
+        {eleven, 11, 6, "Excellent! That was absolutely fantastic!"},
+        {dreadful, -6, -3, "Hey! Soccer is played with your foot. I can't belive this situation."},
+    };
+    for (const Verdict& verdict : kVerdicts) {
+        SCOPED_TRACE(verdict.score);
+        CSStatic::SGameReturnMy = verdict.figures;
+        EXPECT_EQ(CScMenuMyLeague::GetMyScore(), verdict.score);
+        player().popularity = 100;
+        player().morale = 50;
+        std::string first = "left";
+        std::string second;
+        CScMenuMyLeague::MakeJudgeChar(first, second);
+        const Judgement& judgement = protocol().m_results.judgement;
+        EXPECT_EQ(first, "");
+        EXPECT_EQ(second, verdict.comment);
+        EXPECT_EQ(judgement.popularity, verdict.popularity);
+        EXPECT_EQ(player().popularity, 100 + verdict.popularity);
+        EXPECT_EQ(player().morale, 50 + judgement.morale);
+    }
+}
+
+TEST_F(MyLeague, MinusSkillsCostAPointOfTheVerdictAndLeaveTheirNotes) {
+    CSStatic::SGameReturnMy = {};
+    CSStatic::SGameReturnMy.score = {2, 2};
+    std::string first;
+    std::string second;
+    player().minusSkills.clear();
+    player().minusSkills[2] = MINUS_SKILL_MORALE;
+    CScMenuMyLeague::MakeJudgeChar(first, second);
+    const Judgement& judgement = protocol().m_results.judgement;
+    EXPECT_EQ(judgement.notes[0], JUDGEMENT_NOTE_INCOMPETENT);
+    EXPECT_EQ(judgement.notes[1], JUDGEMENT_NOTE_NONE);
+    EXPECT_GE(judgement.morale, -4) << "a draw gives -3 to 1, and the skill one less";
+    EXPECT_LE(judgement.morale, 0);
+    player().minusSkills[0] = MINUS_SKILL_POPULARITY;
+    CScMenuMyLeague::MakeJudgeChar(first, second);
+    EXPECT_EQ(judgement.notes[0], JUDGEMENT_NOTE_LONER);
+    EXPECT_EQ(judgement.notes[1], JUDGEMENT_NOTE_INCOMPETENT);
+    EXPECT_EQ(judgement.popularity, -1 - 1) << "a score of 0";
+}
+
+TEST_F(MyLeague, MoraleThatFallsIntoALowerBandIsAnnouncedWithItsCost) {
+    struct Change {
+        int morale;
+        const char* warning;  ///< Or null.
+    };
+    constexpr Change kChanges[] = {
+        {65, nullptr},
+        {58, "!CAbility has been decreased by 10%,!C!Ndue to the reduction in morale."},
+        {15, "!CAbility has been decreased by 50%,!C!Ndue to the reduction in morale."},
+        {25, "!CAbility has been decreased by 30%,!C!Ndue to the reduction in morale."},
+        {28, nullptr},
+        {90, nullptr},
+    };
+    atHub();
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.morale);
+        player().morale = change.morale;
+        settle();
+        EXPECT_EQ(firstBox().isOpen(), change.warning != nullptr);
+        if (change.warning != nullptr) {
+            EXPECT_EQ(firstBox().text(), change.warning);
+            press(MC_KEY_SELECT);
+        }
+    }
+}
+
+TEST_F(MyLeague, AnEarnedNicknameIsAnnouncedOnceAndKeptForTheYear) {
+    atHub();
+    player().nicknamesEarned.fill(0);
+    player().popularity = 300;
+    settle();
+    ASSERT_TRUE(firstBox().isOpen());
+    EXPECT_THAT(firstBox().text(), testing::HasSubstr("[!cff0000Local Favourite!c000000]"));
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(player().nickname.str(), "Local Favourite");
+    EXPECT_EQ(career().nicknames.of(1).str(), "Local Favourite");
+    settle();
+    EXPECT_FALSE(firstBox().isOpen());
+    const int never = 11;
+    EXPECT_EQ(player().nicknamesEarned[never], 0) << "a row without a first subject";
+}
+
+TEST_F(MyLeague, ASuperShotTrainingCostsGPointsAndCountsDownToTheSkill) {
+    atHub();
+    saves().m_option.gPoints = 1000;
+    chooseInHub(HUB_TRAINING, TRAIN_SUPER_SHOT);
+    ASSERT_EQ(firstBox().kind(), MSGBOX_ACE_SKILL);
+    press(MC_KEY_SELECT);
+    const int cost = menuValue(RES_XLS_SPECIAL_SKILL, SUPER_SHOT_COLUMN_G_COST, 0);
+    const int needed = menuValue(RES_XLS_SPECIAL_SKILL, SUPER_SHOT_COLUMN_TRAININGS, 0);
+    EXPECT_EQ(finishAction(),
+              "!C" + std::to_string(needed - 1) + " times left, until a skill is acquired.");
+    EXPECT_EQ(saves().m_option.gPoints, 1000 - cost);
+    EXPECT_EQ(player().superShotTrainings[0], 1);
+    EXPECT_LT(player().morale, 80);
+    EXPECT_EQ(player().actionAvailable, 0);
+}
+
+TEST_F(MyLeague, TenMatchesPlayedInjuredEndTheCareerBeforeAnyEvent) {
+    create();
+    ASSERT_TRUE(reachHub());
+    player().ailmentRuns.injured = 10;
+    saves().SaveMyLeague();
+    restartAtMainMenu();
+    protocol().m_nMenuMode = MODE_MY_LEAGUE;
+    goTo(MYL_CONTINUE);
+    EXPECT_EQ(career().pendingEnding, ENDING_PLAYER_INJURED);
+}
+
+TEST_F(MyLeague, AnInternationalCupYearIsPlayedThroughToTheNextLeagueYear) {
+    create();
+    ASSERT_TRUE(reachHub());
+    player().year = 2;
+    career().league = League{};
+    career().worldCup = WorldCup{};
+    career().worldCup.stage = CUP_STAGE_FRIENDLIES;
+    career().worldCup.champion = kUndecidedTeam;
+    saves().SaveMyLeague();
+    for (int match = 0; match < 60 && player().year == 2; ++match) {
+        SCOPED_TRACE(match);
+        playMatch(3, 0);
+        if (HasFatalFailure()) {
+            return;
+        }
+        if (match == 12) {
+            screenshot("my_league_cup_year");
+        }
+    }
+    EXPECT_EQ(player().year, 3);
+    EXPECT_EQ(career().teamRecords.of(2).games, kMatchdaysPerYear);
+    EXPECT_EQ(career().teamRecords.of(2).goalsFor, 3 * kMatchdaysPerYear);
+    EXPECT_EQ(career().teamRecords.of(2).wins, kMatchdaysPerYear);
+    EXPECT_EQ(saves().m_option.unlocks[UNLOCK_INTERNATIONAL_CUP], 1);
+}
+
 struct YearEnd {
     int finishedYear;
     int popularity;
