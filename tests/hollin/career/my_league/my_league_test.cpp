@@ -1,12 +1,14 @@
 // My league driven by keys through its real screens, with the test deciding how each match ends.
 
-#include <numeric>
+#include <random>
+#include <set>
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
+#include "tests/support/long_runs.h"
 
 namespace {
 
@@ -617,6 +619,48 @@ TEST_F(MyLeague, AnInternationalCupYearIsPlayedThroughToTheNextLeagueYear) {
     EXPECT_EQ(career().teamRecords.of(2).goalsFor, 3 * kMatchdaysPerYear);
     EXPECT_EQ(career().teamRecords.of(2).wins, kMatchdaysPerYear);
     EXPECT_EQ(saves().m_option.unlocks[UNLOCK_INTERNATIONAL_CUP], 1);
+}
+
+TEST_F(MyLeague, ItsScreensBearRandomKeysAndTaps) {
+    constexpr int kKeys[] = {MC_KEY_UP,   MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
+                             MC_KEY_BACK, '#',         '1',         '3'};
+    create();
+    ASSERT_TRUE(reachHub());
+    std::mt19937 random;
+    std::set<int> visited;
+    const auto inMyLeague = [](int state) {
+        return (state >= MYL_NEW && state <= MYL_DIRECTOR_JUDGE) || state == MYL_NEXT_YEAR;
+    };
+    for (int step = 0; step < support::wholeOrSample(6000, 2000); ++step) {
+        const unsigned choice = random() % 100;
+        if (choice < 50) {
+            pressOnce(kKeys[random() % std::size(kKeys)]);
+        } else {
+            const int x = random() % 480;
+            tapOnce(x, random() % 320);
+        }
+        visited.insert(state());
+        if (support::isMatchDue()) {
+            support::handBackMatch(random() % 4, random() % 4, MYL_DIRECTOR_JUDGE);
+            BackStack& stack = *protocol().GetStack();
+            stack.clear();
+            stack.push(MAIN_MAINMENU);
+            stack.push(MYL_CONTINUE);
+            continue;
+        }
+        const int next = CSStatic::EXIST_RESERVE_STATE_() ? CSStatic::RESERVED_STATE_ : state();
+        if (!inMyLeague(next)) {
+            ASSERT_TRUE(CScSaveMgr::ExistFile(kMyLeagueFile))
+                << "the career ended at step " << step;
+            protocol().m_nMenuMode = MODE_MY_LEAGUE;
+            BackStack& stack = *protocol().GetStack();
+            stack.clear();
+            stack.push(MAIN_MAINMENU);
+            CSStatic::RESERVE_STATE_(MYL_CONTINUE);
+        }
+    }
+    EXPECT_THAT(visited, testing::IsSupersetOf({MYL_LOCKER, MYL_PRE_RACE, MYL_DIRECTOR_JUDGE,
+                                                MYL_EVENTSCRIPT, MYL_MYINFO, MYL_SHOP_WEAR}));
 }
 
 struct YearEnd {
