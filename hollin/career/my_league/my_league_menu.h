@@ -60,6 +60,9 @@ enum eComparator : int {
 /// The four abilities in table order, as a chart with their figures, centred in `place`.
 void drawAbilityChart(TGXRECT place, const std::array<int, 4>& abilities);
 
+/// Sparkles about the portrait's feet now and then, while he wears a charm.
+void emitCharmAura(TGXRECT place);
+
 /// The morale bands of the hub's warning: 0 above 60, then 41-60, 21-40 and 0-20; -1 below 0.
 int moraleBand(int morale);
 

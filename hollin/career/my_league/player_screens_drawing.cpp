@@ -50,6 +50,9 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_MYINFO() {
     drawPanels(layout);
     drawPortrait(layout.box(BOX_PORTRAIT), wornLook(me), kitItem(me, WEAR_STAMINA),
                  kitItem(me, WEAR_SPEED));
+    if (me.wornItems[WEAR_KICKING] != kEmptySlot) {
+        emitCharmAura(layout.box(BOX_PORTRAIT));
+    }
     Toolkit::DrawBoundFrame(layout.box(CARD_BADGE), FRAME_POSITION_BADGE + me.position,
                             RES_PZX_MYL_MAIN);
     std::array<int, 4> abilities{};

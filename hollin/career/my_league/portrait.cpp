@@ -3,6 +3,9 @@
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
 #include "hollin/career/saves/save_manager.h"
+#include "hollin/gamesys/particles/emitter_list.h"
+#include "hollin/gamesys/particles/particle_manager.h"
+#include "hollin/gamesys/shared/protocol.h"
 #include "hollin/match/draw/player_images.h"
 #include "hollin/match/players/motion.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -44,4 +47,15 @@ void drawAbilityChart(TGXRECT place, const std::array<int, 4>& abilities) {
             std::min(abilities[ability], kMaxAbility),
             movedBy(chart.box(CHART_FIRST_FIGURE + ability), centre.x, centre.y), kPixelWhite);
     }
+}
+
+void emitCharmAura(TGXRECT place) {
+    constexpr int kTicksBetween = 6;
+    constexpr int kSparkleFrame = 18;  ///< Of the menus' particle pictures, as a touch's.
+    if (CScProtocol::instance().m_screenAnimation % kTicksBetween != 0) {
+        return;
+    }
+    const TGXPOINT feet = centreOf(toScreen(place));
+    CGsParticleMgr::instance().CreateEmitter(feet.x, feet.y, kSparkleFrame, kRecordMaxParticles,
+                                             false, "004.ptc", false, false);
 }

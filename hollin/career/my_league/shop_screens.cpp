@@ -47,6 +47,9 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SHOP_WEAR() {
     drawPortrait(layout.box(BOX_PORTRAIT), m_wear.preview[WEAR_TECHNIQUE],
                  m_wear.preview[WEAR_STAMINA] < 0 ? 0 : m_wear.preview[WEAR_STAMINA] - 10,
                  m_wear.preview[WEAR_SPEED] < 0 ? 0 : m_wear.preview[WEAR_SPEED] - 10);
+    if (m_wear.preview[WEAR_KICKING] >= 0) {
+        emitCharmAura(layout.box(BOX_PORTRAIT));
+    }
 
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();
     touch.ClearAllTouchRect();

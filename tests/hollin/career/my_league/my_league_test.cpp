@@ -1,11 +1,13 @@
 // My league driven by keys through its real screens, with the test deciding how each match ends.
 
+#include <cstring>
 #include <random>
 #include <set>
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
 #include "hollin/gamesys/input/touch_manager.h"
+#include "hollin/gamesys/particles/particle_manager.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
 #include "tests/support/long_runs.h"
@@ -189,11 +191,33 @@ TEST_F(MyLeague, AnEmptyNameIsRefusedAndTheCursorGoesBackToIt) {
     EXPECT_EQ(firstBox().text(), "!CInsert your name.");
     press(MC_KEY_SELECT);
     EXPECT_EQ(state(), MYL_SET_MY);
-    shell.typedText = "Bo";
+    // The keyboard may give more than a name holds.
+    shell.typedText = "Bartholomew-Fitzgerald of Sandmere";
     press({MC_KEY_SELECT, MC_KEY_SELECT});
     press(MC_KEY_UP);
     press(MC_KEY_SELECT);
     EXPECT_EQ(state(), MYL_EVENTSCRIPT);
+    EXPECT_EQ(player().name.str(), "Bartholomew");
+}
+
+TEST_F(MyLeague, AMatchIsRecordedUnderItsYearAndNoneBeyondTheLast) {
+    CSStatic::SGameReturnMy = {};
+    CSStatic::SGameReturnMy.score = {2, 1};
+    CSStatic::SGameReturnMy.goals = 2;
+    CSStatic::SGameReturnMy.yellowCards = 2;
+    player().year = kMyLeagueYears;
+    CScMenuMyLeague::Record();
+    EXPECT_EQ(career().playerRecords.goals.of(kMyLeagueYears), 2);
+    EXPECT_EQ(career().playerRecords.redCards.of(kMyLeagueYears), 1);
+    EXPECT_EQ(career().playerRecords.yellowCards.of(kMyLeagueYears), 0);
+    EXPECT_EQ(career().teamRecords.of(kMyLeagueYears).wins, 1);
+    const MyLeagueBlock before = career();
+    player().year = kMyLeagueYears + 1;
+    CScMenuMyLeague::Record();
+    EXPECT_EQ(
+        std::memcmp(&before.playerRecords, &career().playerRecords, sizeof before.playerRecords),
+        0);
+    EXPECT_EQ(CScMenuMyLeague::GetMyInfo(kMyLeagueYears + 1, 0), 0);
 }
 
 TEST_F(MyLeague, AYearOfLeagueMatchesAddsUpAndTheNextIsAnInternationalCupYear) {
@@ -355,8 +379,12 @@ TEST_F(MyLeague, WearIsBoughtOnceAndPutOnAgainForNothing) {
     press(MC_KEY_SELECT);
     EXPECT_EQ(player().wornItems[WEAR_STAMINA], id);
     EXPECT_EQ(player().wearPurchases, 2) << "the second time was free";
+    press('1', 2);
+    tick(12);
+    EXPECT_GT(CGsParticleMgr::instance().GetTotalEmitter(), 0) << "a charm sparkles";
     press(MC_KEY_BACK);
     EXPECT_EQ(state(), MYL_LOCKER);
+    EXPECT_EQ(CGsParticleMgr::instance().GetTotalEmitter(), 0);
 }
 
 TEST_F(MyLeague, TheInsuranceTakesAPermanentSlotAndIsSoldOnlyOnce) {
