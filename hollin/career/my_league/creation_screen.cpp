@@ -102,6 +102,8 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SELECT_POS() {
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_POSITIONS);
     const int cursor = m_mainGrid.item();
     drawPanels(layout);
+    const MyLeaguePlayer& me = CScSaveMgr::instance().m_myLeague.player;
+    drawPortrait(layout.box(BOX_PORTRAIT), me.face, 0, 0);
     drawAbilityChart(layout.box(BOX_CHART), startingAbilities(cursor));
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();
     touch.ClearAllTouchRect();

@@ -151,7 +151,8 @@ void CScMenuMyLeague::EventProcess() {
 
 void CScMenuMyLeague::EndProcess() {
     const int leaving = CSStatic::MENU_STATE_;
-    if (leaving == MYL_MYINFO || leaving == MYL_SHOP_WEAR || leaving == MYL_SET_MY) {
+    if (leaving == MYL_MYINFO || leaving == MYL_SHOP_WEAR || leaving == MYL_SET_MY ||
+        leaving == MYL_SELECT_POS) {
         m_portrait.reset();
         m_portraitLook = -1;
     }

@@ -691,6 +691,32 @@ TEST_F(MyLeague, ItsScreensBearRandomKeysAndTaps) {
                                                 MYL_EVENTSCRIPT, MYL_MYINFO, MYL_SHOP_WEAR}));
 }
 
+TEST_F(MyLeague, TheScreensThatNoButtonOffersStillWork) {
+    atHub();
+    YearTeamRecord& year = career().teamRecords.entries[0];
+    year.countMatch(2, 0);
+    year.countMatch(1, 1);
+    year.countMatch(0, 3);
+    year.countMatch(4, 1);
+    EXPECT_EQ(CScMenuMyLeague::GetTeamInfo(1, 0), 2);
+    EXPECT_EQ(CScMenuMyLeague::GetTeamInfo(1, 3), 7);
+    EXPECT_EQ(CScMenuMyLeague::GetTeamInfo(1, 5), 50);
+    goTo(MYL_TEAMRECORD);
+    press(MC_KEY_RIGHT);
+    screenshot("my_league_team_records");
+    press(MC_KEY_BACK);
+    EXPECT_EQ(state(), MYL_LOCKER);
+
+    goTo(MYL_SELECT_POS);
+    press(MC_KEY_SELECT);
+    press(MC_KEY_RIGHT);
+    screenshot("my_league_positions");
+    press(MC_KEY_SELECT);
+    EXPECT_EQ(state(), MYL_SET_MY);
+    EXPECT_EQ(player().position, 1);
+    EXPECT_EQ(player().abilities[ABILITY_SPEED], 200 + menuValue(RES_XLS_BASE, 1, 1));
+}
+
 struct YearEnd {
     int finishedYear;
     int popularity;
