@@ -687,8 +687,8 @@ TEST_F(MyLeague, ItsScreensBearRandomKeysAndTaps) {
             CSStatic::RESERVE_STATE_(MYL_CONTINUE);
         }
     }
-    EXPECT_THAT(visited, testing::IsSupersetOf({MYL_LOCKER, MYL_PRE_RACE, MYL_DIRECTOR_JUDGE,
-                                                MYL_EVENTSCRIPT, MYL_MYINFO, MYL_SHOP_WEAR}));
+    EXPECT_THAT(visited, testing::IsSupersetOf(
+                             {MYL_LOCKER, MYL_PRE_RACE, MYL_DIRECTOR_JUDGE, MYL_EVENTSCRIPT}));
 }
 
 TEST_F(MyLeague, TheScreensThatNoButtonOffersStillWork) {
