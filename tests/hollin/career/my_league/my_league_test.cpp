@@ -717,6 +717,21 @@ TEST_F(MyLeague, TheScreensThatNoButtonOffersStillWork) {
     EXPECT_EQ(player().abilities[ABILITY_SPEED], 200 + menuValue(RES_XLS_BASE, 1, 1));
 }
 
+TEST_F(MyLeague, AfterTheMatchdaysActionTrainingAndActivitiesStayShut) {
+    atHub();
+    player().actionAvailable = 0;
+    const TGXRECT training =
+        MenuLayout(RES_PZX_MYL_MAIN, MyLeagueArt::FRAME_TOP_BUTTONS).box(HUB_TRAINING);
+    tap(training);
+    tap(training);
+    settle();
+    const CGsKeymap* grid = CBBGTouchMgr::instance().m_keymap;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->item(), HUB_TRAINING) << "the hub's own cursor: no sub-menu has opened";
+    press(MC_KEY_RIGHT);
+    EXPECT_EQ(grid->item(), HUB_SHOPS) << "the cursor passes over them";
+}
+
 struct YearEnd {
     int finishedYear;
     int popularity;
