@@ -7,7 +7,7 @@ namespace MyLeagueArt {
 enum Frame : int {
     FRAME_TOP_BUTTONS = 450,  ///< Box i is top button i.
     FRAME_SUB_BUTTONS = 451,
-    FRAME_SUB_ARROWS = 452,
+    FRAME_SUB_ARROWS = 452,  ///< Two, which blink.
     FRAME_ITEM_CURSOR = 454,
     FRAME_SKILL_CURSOR = 456,
     FRAME_ROW_CURSOR = 458,
@@ -37,6 +37,7 @@ enum Frame : int {
     FRAME_PLAYER_RECORD_WORDS = 502,
     FRAME_TEAM_RECORD_WORDS = 503,
     FRAME_PLAYER_HEADING = 510,  ///< One for each column, centred.
+    FRAME_NICKNAME_HEADING = 518,
     FRAME_TEAM_HEADING = 520,
 };
 
@@ -71,9 +72,11 @@ enum ArrowTouch : int {
 };
 
 enum JudgementBox : int {
+    JUDGEMENT_PANEL = 0,
     JUDGEMENT_MARK = 1,
     JUDGEMENT_FIRST_FIGURE = 2,
     JUDGEMENT_COMMENT = 6,
+    JUDGEMENT_MANAGER = 7,  ///< Where the people of "mylEventChar.pzx" have their origin.
 };
 
 /// Of `FRAME_CREATION` and `FRAME_POSITIONS`. Touch box i is row or cell i.
@@ -131,6 +134,7 @@ enum ButtonImage : int {
     IMAGE_SUPER_SHOT = 48,
     IMAGE_SUPER_SHOT_UNDER_CURSOR = 49,
     IMAGE_TOP_BUTTON_DISABLED = 50,
+    IMAGE_FIRST_SUB_BUTTON = 60,  ///< Those of each top button in turn, but the super-shot's.
 };
 
 /// Animations of "mylTranning.pzx".
