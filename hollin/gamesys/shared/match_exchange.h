@@ -195,16 +195,45 @@ struct MatchSetup {
 };
 
 static_assert(sizeof(MatchSetup) == 468);
-static_assert(offsetof(MatchSetup, kit) == 28);
-static_assert(offsetof(MatchSetup, formation) == 32);
-static_assert(offsetof(MatchSetup, lineUp) == 64);
+static_assert(offsetof(MatchSetup, team.opponent) == 0 && offsetof(MatchSetup, team.user) == 4);
+static_assert(offsetof(MatchSetup, lengthFactor) == 8);
+static_assert(offsetof(MatchSetup, difficulty) == 12);
+static_assert(offsetof(MatchSetup, tieBreak) == 16);
+static_assert(offsetof(MatchSetup, pitchCondition) == 20);
+static_assert(offsetof(MatchSetup, stadium) == 24);
+static_assert(offsetof(MatchSetup, kit.opponent) == 28 && offsetof(MatchSetup, kit.user) == 29);
+static_assert(offsetof(MatchSetup, formation.opponent) == 32);
+static_assert(offsetof(MatchSetup, formation.user) == 48);
+static_assert(offsetof(MatchSetup, lineUp.opponent) == 64);
+static_assert(offsetof(MatchSetup, lineUp.user) == 144);
+static_assert(offsetof(MatchSetup, strategy) == 224);
 static_assert(offsetof(MatchSetup, gameType) == 228);
-static_assert(offsetof(MatchSetup, created) == 236);
+static_assert(offsetof(MatchSetup, created.name) == 236);
+static_assert(offsetof(MatchSetup, created.kicking) == 256);
+static_assert(offsetof(MatchSetup, created.stamina) == 268);
 static_assert(offsetof(MatchSetup, created.myLeagueYear) == 272);
+static_assert(offsetof(MatchSetup, created.head) == 276);
+static_assert(offsetof(MatchSetup, created.staminaItem) == 280);
+static_assert(offsetof(MatchSetup, created.headColour) == 284);
+static_assert(offsetof(MatchSetup, created.skinColour) == 288);
+static_assert(offsetof(MatchSetup, created.specialSkill) == 292);
+static_assert(offsetof(MatchSetup, created.specialShots) == 296);
+static_assert(offsetof(MatchSetup, created.speedItem) == 300);
+static_assert(offsetof(MatchSetup, created.kickingItem) == 304);
 static_assert(offsetof(MatchSetup, seasonYear) == 308);
-static_assert(offsetof(MatchSetup, condition) == 332);
-static_assert(offsetof(MatchSetup, mission) == 412);
+static_assert(offsetof(MatchSetup, condition.user) == 332);
+static_assert(offsetof(MatchSetup, condition.opponent) == 372);
+static_assert(offsetof(MatchSetup, mission.ballX) == 412);
+static_assert(offsetof(MatchSetup, mission.ballY) == 413);
+static_assert(offsetof(MatchSetup, mission.goals) == 414);
+static_assert(offsetof(MatchSetup, mission.startMinute) == 416);
+static_assert(offsetof(MatchSetup, mission.restart) == 417);
+static_assert(offsetof(MatchSetup, mission.restartSide) == 418);
+static_assert(offsetof(MatchSetup, mission.kicker) == 419);
+static_assert(offsetof(MatchSetup, mission.aim) == 420);
+static_assert(offsetof(MatchSetup, mission.title) == 421);
 static_assert(offsetof(MatchSetup, mission.accomplished) == 461);
+static_assert(offsetof(MatchSetup, mission.number) == 462);
 static_assert(offsetof(MatchSetup, mission.played) == 464);
 
 /// How the match ended, and what each slot of the user's squad did in it.
@@ -228,10 +257,14 @@ struct MatchResult {
 };
 
 static_assert(sizeof(MatchResult) == 264);
+static_assert(offsetof(MatchResult, resultPresent) == 4);
+static_assert(offsetof(MatchResult, noMatchYet) == 5);
 static_assert(offsetof(MatchResult, completion) == 8);
 static_assert(offsetof(MatchResult, tutorialCompleted) == 20);
 static_assert(offsetof(MatchResult, goals) == 24);
+static_assert(offsetof(MatchResult, assists) == 104);
 static_assert(offsetof(MatchResult, yellowCards) == 184);
+static_assert(offsetof(MatchResult, sentOff) == 204);
 static_assert(offsetof(MatchResult, condition) == 224);
 
 /// The score, and figures that are the created player's in my league. In a season the shots, goals,
@@ -256,6 +289,12 @@ struct MatchFigures {
 };
 
 static_assert(sizeof(MatchFigures) == 60);
+static_assert(offsetof(MatchFigures, score.user) == 0 &&
+              offsetof(MatchFigures, score.opponent) == 4);
+static_assert(offsetof(MatchFigures, shots) == 8);
+static_assert(offsetof(MatchFigures, goals) == 16);
 static_assert(offsetof(MatchFigures, fouls) == 28);
+static_assert(offsetof(MatchFigures, tacklesLost) == 48);
 static_assert(offsetof(MatchFigures, possessionPercent) == 52);
 static_assert(offsetof(MatchFigures, scoredGoAhead) == 56);
+static_assert(offsetof(MatchFigures, completedComeback) == 57);
