@@ -85,7 +85,9 @@ int CGsKeymap::pressDigit(int key) {
     } else {
         Move(step, 0, 0);
     }
-    return m_type == KEYPAD_LIST || step == 0 ? MC_KEY_SELECT : key;
+    // On a grid the digit selects whenever the cursor stays: its own item, or one that the
+    // clamp to the row's end cannot reach.
+    return m_type == KEYPAD_LIST || item() == m_previousItem ? MC_KEY_SELECT : key;
 }
 
 void CGsKeymap::notify(int key) const {

@@ -82,6 +82,8 @@ TEST(Keymap, KeysMoveTheCursorByTypeAndFlags) {
         {10, 1, KEYPAD_LIST, 0, 0, '0', 9, MC_KEY_SELECT},
         {4, 1, KEYPAD_GRID, 0, 0, '3', 2, '3'},
         {4, 1, KEYPAD_GRID, 0, 2, '3', 2, MC_KEY_SELECT},
+        {3, 2, KEYPAD_GRID, 0, 2, '5', 2, MC_KEY_SELECT},
+        {3, 2, KEYPAD_GRID, 0, 0, '5', 2, '5'},
         {4, 1, KEYPAD_NONE, 0, 0, '6', 0, '6'},
         {0, 0, KEYPAD_DIRECTIONS, kWrap, 0, MC_KEY_DOWN, 0, MC_KEY_DOWN},
     };
