@@ -2,6 +2,7 @@
 
 #include "hollin/career/cup/cup_menu.h"
 #include "hollin/career/missions/mission_menu.h"
+#include "hollin/career/season/season_menu.h"
 #include "hollin/gamesys/shared/menu_states.h"
 #include "hollin/gamesys/shared/protocol.h"
 
@@ -32,6 +33,8 @@ std::unique_ptr<CScSubMenuBase> CScSubMenuGameFactory::Create(int id) {
     switch (id) {
         case SUB_MENU_RECENT:
             return std::make_unique<CScMenuRecent>();
+        case SUB_MENU_SEASON:
+            return std::make_unique<CScMenuSeason>();
         case SUB_MENU_CUP:
             return std::make_unique<CScMenuCup>();
         case SUB_MENU_DRAMATIC:
