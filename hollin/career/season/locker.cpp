@@ -262,10 +262,16 @@ void CScMenuSeason::INIT_HANDLE_SEA_LOCKER() {
         season().goalNoticeDue = 0;
         save();
     }
+    hub.mainCursor = m_mainGrid.m_col;
     openModeScreen(SEA_LOCKER);
 }
 
 void CScMenuSeason::EVENT_HANDLE_SEA_LOCKER() {
+    takeLockerInput();
+    seasonHub().mainCursor = m_mainGrid.m_col;
+}
+
+void CScMenuSeason::takeLockerInput() {
     if (lockerWaits()) {
         return;
     }

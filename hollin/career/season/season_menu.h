@@ -20,7 +20,8 @@ struct SeasonHub {
     bool subListOpen = false;
     int lastMain = 0;
     int lastSub = 0;
-    int firstSub = 0;  ///< The first sub-button of the window.
+    int firstSub = 0;    ///< The first sub-button of the window.
+    int mainCursor = 0;  ///< Where the main buttons' cursor stands.
 
     bool sceneRunning = false;
     ActionScene scene;
@@ -109,6 +110,7 @@ private:
     void INIT_HANDLE_SEA_LOCKER();
     void EVENT_HANDLE_SEA_LOCKER();
     void DRAW_HANDLE_SEA_LOCKER();
+    void takeLockerInput();
     bool lockerWaits();
     void answerLockerBox(int purpose, int result);
     bool tellMoraleChange();
