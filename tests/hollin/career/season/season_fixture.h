@@ -60,8 +60,14 @@ protected:
         stack.push(SEA_CONTINUE);
         settle();
         ASSERT_EQ(state(), SEA_DIRECTOR_JUDGE);
+        if (!m_judgementSeen) {
+            screenshot("season_judgement");
+        }
         press(MC_KEY_SELECT);
         ASSERT_TRUE(firstBox().isOpen());
+        if (std::exchange(m_judgementSeen, true) == false) {
+            screenshot("season_judgement_box");
+        }
         press(MC_KEY_SELECT);
         reachLocker();
     }
@@ -69,6 +75,9 @@ protected:
     void noteWhatIsShown() {
         if (season().pendingEnding != 0) {
             m_ending = season().pendingEnding;
+            if (++m_endingSteps == 60) {
+                screenshot("season_ending");
+            }
         }
         const bool complete =
             firstBox().isOpen() && firstBox().purpose() == Purpose::SEASON_COMPLETE;
@@ -86,6 +95,8 @@ protected:
 
     std::vector<std::string> m_seasonEnds;
     int m_ending = 0;
+    int m_endingSteps = 0;
+    bool m_judgementSeen = false;
     int m_completeShown = 0;  ///< Steps for which the box of the year's end has been open.
 
     /// Opens a sub-list of the hub, and chooses its entry.
