@@ -529,11 +529,11 @@ void CScMenuSeason::openSubList(int button) {
 }
 
 std::string CScMenuSeason::MAKE_HOSPITAL_WORD(int treated) {
-    std::string text = treatmentLines(season().ailments, treated, "Injury has been cured.");
-    if (director().items.holds(ITEM_TEAM_INSURANCE)) {
-        text += "!N!CMoney : -2K!C!N!N<Insurance> Money : +2";
-    } else {
-        text += "!N!CMoney : -4K";
-    }
-    return text;
+    constexpr int kInsuredCost = -2;
+    constexpr int kCost = -4;
+    const bool insured = director().items.holds(ITEM_TEAM_INSURANCE);
+    std::string money = "!N!CMoney : %dK";
+    money.replace(money.find("%d"), 2, std::to_string(insured ? kInsuredCost : kCost));
+    return treatmentLines(season().ailments, treated, "Injury has been cured.") + money +
+           (insured ? "!C!N!N<Insurance> Money : +2" : "");
 }

@@ -88,8 +88,9 @@ void CScMenuSeason::DrawProcess() {
         case SEA_TEAMPLAYERRECORD:
             return DRAW_HANDLE_SEA_TEAMPLAYERRECORD();
         case SEA_MONEYITEM:
+            return DRAW_HANDLE_SEA_MONEYITEM();
         case SEA_GPOINTITEAM:
-            return common.DRAW_HANDLE_SEASON_SHOP();
+            return DRAW_HANDLE_SEA_GPOINTITEAM();
         case SEA_BUYPLAYER:
             return DRAW_HANDLE_SEA_BUYPLAYER();
         case SEA_PRE_RACE:

@@ -138,6 +138,9 @@ private:
     void INIT_HANDLE_SEA_GPOINTITEAM();
     void EVENT_HANDLE_SEA_MONEYITEM() { keyShop(); }
     void EVENT_HANDLE_SEA_GPOINTITEAM() { keyShop(); }
+    // Both shops are laid out and drawn by the common screens.
+    static void DRAW_HANDLE_SEA_MONEYITEM();
+    static void DRAW_HANDLE_SEA_GPOINTITEAM();
     void keyShop();
     void buyMoneyItem(const ShopEntry& entry);
     void buyGPointItem(const ShopEntry& entry, int index);

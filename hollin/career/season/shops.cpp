@@ -138,6 +138,14 @@ void CScMenuSeason::INIT_HANDLE_SEA_GPOINTITEAM() {
     fillShop(SHOP_KIND_G_POINTS);
 }
 
+void CScMenuSeason::DRAW_HANDLE_SEA_MONEYITEM() {
+    CScCommonUI::instance().DRAW_HANDLE_SEASON_SHOP();
+}
+
+void CScMenuSeason::DRAW_HANDLE_SEA_GPOINTITEAM() {
+    CScCommonUI::instance().DRAW_HANDLE_SEASON_SHOP();
+}
+
 void CScMenuSeason::keyShop() {
     CScCommonUI& common = CScCommonUI::instance();
     const SeasonShopList& shop = CScProtocol::instance().m_seasonShop;
