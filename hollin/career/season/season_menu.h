@@ -166,7 +166,6 @@ private:
     CGsKeymap m_secondGrid;
     std::unique_ptr<CScEventMgr> m_events;
     std::unique_ptr<CScRaceMgr> m_race;
-    int m_trainingLength = 0;
     int m_lastMorale = 0;
     int m_lastTeamwork = 0;
     int m_legendRows = 0;

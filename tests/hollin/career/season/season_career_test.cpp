@@ -69,6 +69,9 @@ TEST_F(SeasonCareer, ThirdMissedGoalEndsTheCareerAfterLeagueAndCupYears) {
             EXPECT_THAT(season().conditions, testing::Each(testing::Ge(kRestedCondition)));
             newSeasonEvents += club().newSeasonEventRun;
         }
+        if (year == 3 && matchday == 1) {
+            club().lossReductionHeld = 1;
+        }
         if (year == 2 && matchday == 20) {
             screenshot("season_cup_locker");
             restartAtMainMenu();
@@ -90,6 +93,23 @@ TEST_F(SeasonCareer, ThirdMissedGoalEndsTheCareerAfterLeagueAndCupYears) {
     EXPECT_EQ(m_seasonEnds[0],
               "!CSeason complete(goal was not achieved)!C!NTeamwork will be reduced by 50%.");
     EXPECT_EQ(m_seasonEnds[1], "!CSeason complete.!C!NTeamwork will be reduced by 30%.");
+    EXPECT_EQ(m_seasonEnds[2],
+              "!CSeason complete(goal was not achieved)!C!NTeamwork will be reduced by 30%.!C!N!"
+              "cff0000<Applied item reduction correction>!c000000");
+}
+
+TEST_F(SeasonCareer, TenMatchesPlayedInjuredEndTheCareerAtTheNextEvents) {
+    begin();
+    season().ailments.injury = Ailments::kInjuryTreatments;
+    club().missedGoals = 3;  // Their ending waits for the end of the year; this one does not.
+    saves().SaveSeason();
+    for (int match = 0; match < 10 && state() != MAIN_MAINMENU; ++match) {
+        EXPECT_EQ(m_ending, 0);
+        play(1, 1);
+    }
+    EXPECT_EQ(m_ending, ENDING_TEAM_INJURED);
+    EXPECT_EQ(state(), MAIN_MAINMENU);
+    EXPECT_FALSE(CScSaveMgr::ExistFile(kSeasonFile));
 }
 
 TEST_F(SeasonCareer, ItsScreensBearRandomKeysTapsAndPauses) {

@@ -209,6 +209,12 @@ TEST_F(SeasonRules, WhatThePlayersDidIsKeptByTheirSquadEntries) {
     EXPECT_EQ(CScMenuSeason::GetTeamInfo(1, 6), -999);
 }
 
+TEST_F(SeasonRules, AnUpgradeIsPricedByStartedStepsOfFivePoints) {
+    Tag_Sea_PlayerUp upgrade;
+    upgrade.increments = {5, 6, 0, 11};
+    EXPECT_EQ(upgrade.GetPrice(), 600);
+}
+
 TEST_F(SeasonRules, TheHospitalsReportNamesWhatWasTreated) {
     season().ailments = {3, 0, 2};
     const int treated = club().GoHosipital();
