@@ -15,10 +15,8 @@ namespace {
 using namespace SeasonArt;
 using Toolkit = CScMenuUtility;
 
-constexpr int kSubListSizes[] = {4, 4, 0, 5};
 constexpr int kChosenIconStep[] = {4, 4, 0, 5};
 constexpr int kSubIcons[] = {ICON_TEAM_SUB, ICON_TRAINING_SUB, 0, ICON_ACTIVITY_SUB};
-constexpr int kSlideFrames = 6;
 constexpr int kManagerWiden = 40;
 
 MenuLayout buttonsLayout() {
@@ -123,7 +121,7 @@ void CScMenuSeason::drawLockerButtons() {
 void CScMenuSeason::drawSubList(int left) {
     const SeasonHub& hub = seasonHub();
     const int main = std::clamp(hub.lastMain, 0, 3);
-    const int size = kSubListSizes[main];
+    const int size = SeasonHub::kSubListSizes[main];
     const MenuLayout layout = subLayout();
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();
     const bool settled = !hub.buttons.running && !hub.sceneRunning;
@@ -166,8 +164,9 @@ void CScMenuSeason::DrawLockerbuttonAni() {
         return drawLockerButtons();
     }
     const int first = subLayout().box(SUB_FIRST_BUTTON).x;
-    const int progress = std::min(animation.counter, kSlideFrames);
-    const int left = (animation.targetRect.x - first) * (kSlideFrames - progress) / kSlideFrames;
+    const int progress = std::min(animation.counter, SeasonHub::kSlideFrames);
+    const int left = (animation.targetRect.x - first) * (SeasonHub::kSlideFrames - progress) /
+                     SeasonHub::kSlideFrames;
     drawSubList(left);
     Toolkit::ReleaseClipRect();
 }

@@ -16,6 +16,10 @@
 struct SeasonHub {
     static constexpr int kNoTarget = -1;
     static constexpr int kButtonFrames = 15;
+    /// The frames in which an opening sub-list slides from its button to its place.
+    static constexpr int kSlideFrames = 6;
+    /// By main button: team, training, shop (which has a box instead) and activities.
+    static constexpr std::array<int, 4> kSubListSizes = {4, 4, 0, 5};
 
     bool subListOpen = false;
     int lastMain = 0;
