@@ -98,6 +98,31 @@ TEST_F(SeasonCareer, ThirdMissedGoalEndsTheCareerAfterLeagueAndCupYears) {
               "cff0000<Applied item reduction correction>!c000000");
 }
 
+TEST_F(SeasonCareer, AWinningYearTakesTheTitleThroughThePlayOffs) {
+    begin();
+    const int team = season().team;
+    int userMatches = 0;
+    while (club().year == 1 && (state() == SEA_LOCKER || state() == SEA_PRE_RACE)) {
+        play(2, 0);
+        ++userMatches;
+        if (club().year == 1 && season().league.phase == LEAGUE_PHASE_TABLE) {
+            expectTablesAddUp(season());
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(userMatches, kMatchdaysPerYear);
+    EXPECT_EQ(club().year, 2);
+    EXPECT_EQ(season().teamRecords.of(1).wins, kMatchdaysPerYear);
+    EXPECT_EQ(club().yearRank, SeasonDirector::kNoRank) << "the year's income has used it";
+    EXPECT_EQ(saves().m_network.seasonHistory.of(1).rank, 1);
+    EXPECT_EQ(saves().m_option.unlocks[UNLOCK_TITLE_IN_FIRST_YEAR], 1);
+    EXPECT_EQ(season().team, team);
+    ASSERT_EQ(m_seasonEnds.size(), 1u);
+    EXPECT_EQ(m_seasonEnds[0], "!CSeason complete.!C!NTeamwork will be reduced by 30%.");
+}
+
 TEST_F(SeasonCareer, TenMatchesPlayedInjuredEndTheCareerAtTheNextEvents) {
     begin();
     season().ailments.injury = Ailments::kInjuryTreatments;
