@@ -3,6 +3,7 @@
 #include "hollin/career/cup/cup_menu.h"
 #include "hollin/career/missions/mission_menu.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/season/season_menu.h"
 #include "hollin/gamesys/shared/menu_states.h"
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/online/network_menu.h"
@@ -36,6 +37,8 @@ std::unique_ptr<CScSubMenuBase> CScSubMenuGameFactory::Create(int id) {
             return std::make_unique<CScMenuRecent>();
         case SUB_MENU_MY_LEAGUE:
             return std::make_unique<CScMenuMyLeague>();
+        case SUB_MENU_SEASON:
+            return std::make_unique<CScMenuSeason>();
         case SUB_MENU_CUP:
             return std::make_unique<CScMenuCup>();
         case SUB_MENU_DRAMATIC:
