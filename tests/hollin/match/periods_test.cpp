@@ -52,6 +52,26 @@ TEST_F(PeriodsTest, TheWhistleWaitsWhileTheBallIsDangerous) {
     }
 }
 
+TEST_F(PeriodsTest, AGoalInAddedTimeIsCelebratedAndTheWhistleWaitsForPlayAgain) {
+    play();
+    // 100 seconds over, three times as many in the first half: due wherever the ball is.
+    game().m_clock.ticks = CSStatic::SGameDataSet.lengthFactor * 2800 / 5;
+    game().m_clock.finalWhistle = 5;
+    scoreFor(kUserTeam);
+    ASSERT_EQ(stage(), STAGE_GOAL);
+    ASSERT_TRUE(match.tickUntilStage(STAGE_KICKOFF, 110));
+    EXPECT_EQ(game().m_clock.period, PERIOD_FIRST_HALF);
+    EXPECT_EQ(game().m_clock.finalWhistle, 0);
+
+    match.press(kPass);
+    ASSERT_EQ(stage(), STAGE_PLAY);
+    // The first frame of play starts the counter, which each further step moves on.
+    EXPECT_EQ(game().m_clock.finalWhistle, 2);
+    EXPECT_FALSE(match.tickUntilStage(STAGE_PERIOD_END, 8));
+    EXPECT_TRUE(match.tickUntilStage(STAGE_PERIOD_END, 1));
+    EXPECT_EQ(goals(kUserTeam), 1);
+}
+
 TEST_F(PeriodsTest, TheTieBreakRuleSaysWhenAMatchIsDecided) {
     play();
     // By period, for a level score and then for a lead.

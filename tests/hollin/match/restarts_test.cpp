@@ -36,6 +36,31 @@ TEST_F(RestartsTest, EachWayOutHasItsRestartAndIsTakenByItself) {
     }
 }
 
+TEST_F(RestartsTest, AFreeKicksTakerIsGivenRoomTowardsTheCentre) {
+    constexpr ScP3D kSpot = {-12000, 6000, 0};
+    play();
+    // Two who stand their ground on the spot until the taker comes.
+    for (CScPlayer* crowd : {&theirs(4), &ours(3)}) {
+        bringToRest(*crowd, MODE_LOCKED, 500);
+        crowd->position = kSpot;
+    }
+    game().m_restart.team = kUserTeam;
+    game().m_restart.player = 7;
+    game().m_restart.spot = kSpot;
+    setUpSetPiece(game(), STAGE_FREEKICK);
+
+    EXPECT_EQ(theirs(4).position, ours(3).position);
+    EXPECT_NEAR(GetRange3D(theirs(4).position, kSpot), pixels(40), 2);
+    EXPECT_LT(std::abs(theirs(4).position.x), std::abs(kSpot.x));
+    EXPECT_LT(std::abs(theirs(4).position.y), std::abs(kSpot.y));
+    forEachActor(game(), [&](const Actor& actor) {
+        if (actor.team != kUserTeam || actor.slot != 7) {
+            EXPECT_GE(GetRange3D(actor.me.position, kSpot), pixels(40) - 2)
+                << actor.team << "/" << actor.slot;
+        }
+    });
+}
+
 TEST_F(RestartsTest, TheKeepersDeputyThrowsInUnlessHeIsSentOff) {
     for (const bool sentOff : {false, true}) {
         play();
