@@ -193,6 +193,11 @@ TEST_F(SaveManager, LoadingTheOptionsSetsTheVibration) {
         saves.LoadOption();
         EXPECT_EQ(sound.m_vibrationOn, setting == 1);
     }
+    // The defaults that replace a damaged file turn it on, but the user had it off.
+    support::writeText(path(kOptionFile), "broken");
+    saves.LoadOption();
+    EXPECT_EQ(option.vibration, 1);
+    EXPECT_FALSE(sound.m_vibrationOn);
 }
 
 TEST_F(SaveManager, TheCreatedPlayerJoinsTheSeasonWithHisWearUntilANewCareerBegins) {
