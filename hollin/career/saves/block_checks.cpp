@@ -66,9 +66,21 @@ bool inBounds(const KnockOutRound<Matches>& round) {
     return all(round.slots, namesTeam) && isUpTo(round.decided, Matches);
 }
 
+/// The user's group picks one group of the stage that is being played, and is kept after it.
+int groupsOfUserGroup(const WorldCup& cup) {
+    switch (cup.stage) {
+        case CUP_STAGE_QUALIFIERS:
+            return decltype(cup.qualifiers)::kGroupCount;
+        case CUP_STAGE_FINAL_QUALIFIERS:
+            return decltype(cup.finalQualifiers)::kGroupCount;
+        default:
+            return decltype(cup.groups)::kGroupCount;
+    }
+}
+
 bool inBounds(const WorldCup& cup) {
     return isUpTo(cup.stage, CUP_STAGE_THIRD_PLACE) &&
-           isBelow(cup.userGroup, decltype(cup.groups)::kGroupCount) && inBounds(cup.qualifiers) &&
+           isBelow(cup.userGroup, groupsOfUserGroup(cup)) && inBounds(cup.qualifiers) &&
            inBounds(cup.finalQualifiers) && inBounds(cup.groups) && inBounds(cup.last16) &&
            inBounds(cup.quarterFinals) && inBounds(cup.semiFinals) &&
            all(cup.finalSlots, namesTeam) && all(cup.thirdPlaceSlots, namesTeam) &&

@@ -139,6 +139,7 @@ TEST_F(SaveManager, AnIndexOutOfBoundsIsDamageAndItsLastValueIsNot) {
         int32_t firstBad;
     };
     WorldCup& cup = saves.m_cup.worldCup;
+    cup.stage = CUP_STAGE_GROUPS;
     const Case cases[] = {
         {"season year", director.year, 15, 16},
         {"matchday", director.matchday, 33, 34},
@@ -150,9 +151,11 @@ TEST_F(SaveManager, AnIndexOutOfBoundsIsDamageAndItsLastValueIsNot) {
         {"club", saves.m_myLeague.team, 79, 80},
         {"minus skill", player.minusSkills[5], 5, 6},
         {"super shot", player.currentSuperShot, 3, 4},
+        // Before any other case of the cup block puts it back to its first stage.
+        {"user group", cup.userGroup, 7, 8},
+        {"qualifier group", season.worldCup.userGroup, 3, 4},
         {"group order", cup.groups.order[31], 3, 4},
         {"group team", cup.qualifiers.teams[0], 79, 80},
-        {"user group", cup.userGroup, 7, 8},
         {"decided", cup.semiFinals.decided, 2, 3},
         {"game speed", option.gameSpeed, 4, 5},
         {"team area", option.teamSelectArea, 5, 6},
