@@ -94,6 +94,14 @@ bool looksInBounds(const MyLeaguePlayer& player) {
            isBelow(player.hairColour, MyLeaguePlayer::kHairColourCount);
 }
 
+/// A legend keeps the looks of the created player that he was.
+bool looksInBounds(const LegendSlot& legend) {
+    return isPosition(legend.position) && legend.playerType < MyLeaguePlayer::kTypeCount &&
+           legend.face < MyLeaguePlayer::kFaceCount &&
+           legend.skinColour < MyLeaguePlayer::kSkinColourCount &&
+           legend.hairColour < MyLeaguePlayer::kHairColourCount;
+}
+
 bool belongingsInBounds(const MyLeaguePlayer& player) {
     return all(player.wornItems, isItemOrNone) && all(player.trainingEquipment, isItemOrNone) &&
            all(player.permanentItems, isItemOrNone) && all(player.plusSkills, isSkillOrNone) &&
@@ -127,7 +135,7 @@ bool indexesAreInBounds(const GameOption& option) {
            isBelow(option.directionHold, GameOption::kDirectionHoldOptions) &&
            isBelow(option.teamSelectArea, kTeamAreas) &&
            isBelow(option.teamSelectPosition, kLargestArea) &&
-           all(option.legends, [](const LegendSlot& slot) { return isPosition(slot.position); });
+           all(option.legends, [](const LegendSlot& slot) { return looksInBounds(slot); });
 }
 
 bool indexesAreInBounds(const SeasonBlock& block) {

@@ -168,6 +168,12 @@ TEST_F(SaveManager, AnIndexOutOfBoundsIsDamageAndItsLastValueIsNot) {
         }
     }
 
+    for (const uint8_t face : {6, 7}) {
+        option.legends[2].face = face;
+        storeAndReload();
+        EXPECT_EQ(option.legends[2].face == face, face == 6) << "legend face " << int{face};
+    }
+
     player.year = 14;
     saves.m_cup.kind = CUP_KIND_COUNT;
     season.worldCup.stage = static_cast<eCupStage>(9);
