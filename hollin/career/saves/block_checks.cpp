@@ -66,9 +66,21 @@ bool inBounds(const KnockOutRound<Matches>& round) {
     return all(round.slots, namesTeam) && isUpTo(round.decided, Matches);
 }
 
+/// The user's group picks one group of the stage that is being played, and is kept after it.
+int groupsOfUserGroup(const WorldCup& cup) {
+    switch (cup.stage) {
+        case CUP_STAGE_QUALIFIERS:
+            return decltype(cup.qualifiers)::kGroupCount;
+        case CUP_STAGE_FINAL_QUALIFIERS:
+            return decltype(cup.finalQualifiers)::kGroupCount;
+        default:
+            return decltype(cup.groups)::kGroupCount;
+    }
+}
+
 bool inBounds(const WorldCup& cup) {
     return isUpTo(cup.stage, CUP_STAGE_THIRD_PLACE) &&
-           isBelow(cup.userGroup, decltype(cup.groups)::kGroupCount) && inBounds(cup.qualifiers) &&
+           isBelow(cup.userGroup, groupsOfUserGroup(cup)) && inBounds(cup.qualifiers) &&
            inBounds(cup.finalQualifiers) && inBounds(cup.groups) && inBounds(cup.last16) &&
            inBounds(cup.quarterFinals) && inBounds(cup.semiFinals) &&
            all(cup.finalSlots, namesTeam) && all(cup.thirdPlaceSlots, namesTeam) &&
@@ -80,6 +92,14 @@ bool looksInBounds(const MyLeaguePlayer& player) {
            isBelow(player.face, MyLeaguePlayer::kFaceCount) &&
            isBelow(player.skinColour, MyLeaguePlayer::kSkinColourCount) &&
            isBelow(player.hairColour, MyLeaguePlayer::kHairColourCount);
+}
+
+/// A legend keeps the looks of the created player that he was.
+bool looksInBounds(const LegendSlot& legend) {
+    return isPosition(legend.position) && legend.playerType < MyLeaguePlayer::kTypeCount &&
+           legend.face < MyLeaguePlayer::kFaceCount &&
+           legend.skinColour < MyLeaguePlayer::kSkinColourCount &&
+           legend.hairColour < MyLeaguePlayer::kHairColourCount;
 }
 
 bool belongingsInBounds(const MyLeaguePlayer& player) {
@@ -115,7 +135,7 @@ bool indexesAreInBounds(const GameOption& option) {
            isBelow(option.directionHold, GameOption::kDirectionHoldOptions) &&
            isBelow(option.teamSelectArea, kTeamAreas) &&
            isBelow(option.teamSelectPosition, kLargestArea) &&
-           all(option.legends, [](const LegendSlot& slot) { return isPosition(slot.position); });
+           all(option.legends, [](const LegendSlot& slot) { return looksInBounds(slot); });
 }
 
 bool indexesAreInBounds(const SeasonBlock& block) {

@@ -52,11 +52,11 @@ int CScSaveMgr::GetUseMemory() {
 }
 
 template <class Block>
-bool CScSaveMgr::LoadBlock(Block& block, const char* file, eCheckedBlock number, Operation init,
-                           Operation save) {
+ContainerResult CScSaveMgr::LoadBlock(Block& block, const char* file, eCheckedBlock number,
+                                      Operation init, Operation save) {
     const ContainerResult result = readBlock(block, file);
     if (result == CONTAINER_MISSING) {
-        return false;
+        return result;
     }
     // A mismatch is only noted, for the server. It is also what a process leaves that dies between
     // writing a block and writing its check record.
@@ -73,7 +73,7 @@ bool CScSaveMgr::LoadBlock(Block& block, const char* file, eCheckedBlock number,
     if (mismatch || result == CONTAINER_DAMAGED) {
         (this->*save)();
     }
-    return true;
+    return result;
 }
 
 void CScSaveMgr::LoadMyLeague() {
@@ -82,16 +82,17 @@ void CScSaveMgr::LoadMyLeague() {
 }
 
 void CScSaveMgr::LoadOption() {
-    const bool existed = LoadBlock(m_option, kOptionFile, CHECKED_NONE, &CScSaveMgr::InitOption,
-                                   &CScSaveMgr::SaveOption);
-    if (CGsSound* sound = CGsSound::instanceOrNull(); sound && existed) {
+    const ContainerResult result = LoadBlock(m_option, kOptionFile, CHECKED_NONE,
+                                             &CScSaveMgr::InitOption, &CScSaveMgr::SaveOption);
+    // The defaults that replace a damaged block say nothing of the user's choice.
+    if (CGsSound* sound = CGsSound::instanceOrNull(); sound && result == CONTAINER_DONE) {
         sound->m_vibrationOn = m_option.vibration == 1;
     }
 }
 
 void CScSaveMgr::LoadSeason() {
-    if (!LoadBlock(m_season, kSeasonFile, CHECKED_SEASON, &CScSaveMgr::InitSeason,
-                   &CScSaveMgr::SaveSeason)) {
+    if (LoadBlock(m_season, kSeasonFile, CHECKED_SEASON, &CScSaveMgr::InitSeason,
+                  &CScSaveMgr::SaveSeason) == CONTAINER_MISSING) {
         return;
     }
     if (ExistFile(kMyLeagueFile)) {

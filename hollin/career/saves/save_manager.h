@@ -8,6 +8,7 @@
 #include "hollin/career/saves/option_block.h"
 #include "hollin/career/saves/season_block.h"
 #include "hollin/career/saves/short_mode_blocks.h"
+#include "hollin/gamesys/files/save_container.h"
 #include "hollin/gamesys/singleton.h"
 
 class TZXLLoader;
@@ -98,10 +99,10 @@ private:
 
     template <class Block>
     void SaveChecked(const Block& block, const char* file, eCheckedBlock number);
-    /// False when there is no such file.
+    /// What the file gave. A damaged block has been replaced by its defaults.
     template <class Block>
-    bool LoadBlock(Block& block, const char* file, eCheckedBlock number, Operation init,
-                   Operation save);
+    ContainerResult LoadBlock(Block& block, const char* file, eCheckedBlock number, Operation init,
+                              Operation save);
     void EnlistCreatedPlayer();
 };
 

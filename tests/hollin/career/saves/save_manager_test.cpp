@@ -139,6 +139,7 @@ TEST_F(SaveManager, AnIndexOutOfBoundsIsDamageAndItsLastValueIsNot) {
         int32_t firstBad;
     };
     WorldCup& cup = saves.m_cup.worldCup;
+    cup.stage = CUP_STAGE_GROUPS;
     const Case cases[] = {
         {"season year", director.year, 15, 16},
         {"matchday", director.matchday, 33, 34},
@@ -150,9 +151,11 @@ TEST_F(SaveManager, AnIndexOutOfBoundsIsDamageAndItsLastValueIsNot) {
         {"club", saves.m_myLeague.team, 79, 80},
         {"minus skill", player.minusSkills[5], 5, 6},
         {"super shot", player.currentSuperShot, 3, 4},
+        // Before any other case of the cup block puts it back to its first stage.
+        {"user group", cup.userGroup, 7, 8},
+        {"qualifier group", season.worldCup.userGroup, 3, 4},
         {"group order", cup.groups.order[31], 3, 4},
         {"group team", cup.qualifiers.teams[0], 79, 80},
-        {"user group", cup.userGroup, 7, 8},
         {"decided", cup.semiFinals.decided, 2, 3},
         {"game speed", option.gameSpeed, 4, 5},
         {"team area", option.teamSelectArea, 5, 6},
@@ -163,6 +166,12 @@ TEST_F(SaveManager, AnIndexOutOfBoundsIsDamageAndItsLastValueIsNot) {
             storeAndReload();
             EXPECT_EQ(c.field == value, value == c.lastGood) << c.name << ' ' << value;
         }
+    }
+
+    for (const uint8_t face : {6, 7}) {
+        option.legends[2].face = face;
+        storeAndReload();
+        EXPECT_EQ(option.legends[2].face == face, face == 6) << "legend face " << int{face};
     }
 
     player.year = 14;
@@ -193,6 +202,11 @@ TEST_F(SaveManager, LoadingTheOptionsSetsTheVibration) {
         saves.LoadOption();
         EXPECT_EQ(sound.m_vibrationOn, setting == 1);
     }
+    // The defaults that replace a damaged file turn it on, but the user had it off.
+    support::writeText(path(kOptionFile), "broken");
+    saves.LoadOption();
+    EXPECT_EQ(option.vibration, 1);
+    EXPECT_FALSE(sound.m_vibrationOn);
 }
 
 TEST_F(SaveManager, TheCreatedPlayerJoinsTheSeasonWithHisWearUntilANewCareerBegins) {
