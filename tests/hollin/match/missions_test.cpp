@@ -170,6 +170,14 @@ TEST_F(TutorialTest, ABallThatGoesOutBeforeTheShotStartsTheStepAgain) {
     EXPECT_EQ(stage(), STAGE_TUTORIAL);
     EXPECT_TRUE(showsMessage());
     EXPECT_EQ(game().m_tutorial.step, step);
+
+    // Once the shot is on its way, going wide is part of the exercise.
+    match.press(kPass);
+    game().m_tutorial.progress = 1;
+    sendBallTo({kGoalLineX + 100, 5000, 0}, kUserTeam);
+    EXPECT_EQ(stage(), STAGE_TUTORIAL);
+    EXPECT_FALSE(showsMessage());
+    EXPECT_EQ(game().m_tutorial.step, step);
 }
 
 }  // namespace
