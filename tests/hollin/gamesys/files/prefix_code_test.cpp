@@ -65,7 +65,8 @@ TEST(PrefixCode, DamagedBlocksAreRefused) {
     for (size_t size = 0; size < kHandMade.size(); ++size) {
         EXPECT_FALSE(decode({kHandMade.begin(), kHandMade.begin() + size})) << size;
     }
-    const std::pair<size_t, uint8_t> damages[] = {{0, 's'}, {8, 7}, {11, 0x7F}, {12, 1}, {14, 3}};
+    const std::pair<size_t, uint8_t> damages[] = {{0, 's'},   {4, 13}, {4, 19}, {8, 7},
+                                                  {11, 0x7F}, {12, 1}, {14, 3}};
     for (const auto& [offset, value] : damages) {
         Bytes block = kHandMade;
         block[offset] = value;
