@@ -83,6 +83,13 @@ TEST_F(Widgets, ASelectedItemStaysHighlightedAndAHiddenOneIsNotDrawn) {
         EXPECT_EQ(layout.item(0, 0)->m_state, state);
         EXPECT_EQ(boundsOf(kSelectionColor), makeRect(11, 1, 28, 38));
     }
+
+    // A line keeps its own colour.
+    screen.fill(0);
+    layout.item(0, 1)->m_state = CGsDrawDataBase::kHighlighted;
+    layout.DrawUIObj(0, 20, 0);
+    EXPECT_EQ(boundsOf(kBlue), makeRect(100, 5, 11, 1));
+    EXPECT_EQ(boundsOf(kSelectionColor), makeRect(11, 21, 28, 38));
 }
 
 TEST_F(Widgets, ADamagedLayoutIsRefused) {
