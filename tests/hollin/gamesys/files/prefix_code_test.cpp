@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -29,6 +30,34 @@ std::optional<Bytes> decode(const Bytes& block) {
 /// "abca", with the codes 0, 10 and 11.
 const Bytes kHandMade = {'S', 'y', 'n', 'Z', 20, 0, 0,   0,   4,   0,
                          0,   0,   2,   2,   1,  2, 'a', 'b', 'c', 0b0'10'11'0'00};
+
+TEST(PrefixCode, HelpersFindPowersOfTwoAndReadLittleEndian) {
+    const struct {
+        int x;
+        bool up;
+        int power;
+    } powers[] = {{5, true, 8},
+                  {5, false, 4},
+                  {8, true, 8},
+                  {8, false, 8},
+                  {0, true, 1},
+                  {0, false, 0},
+                  {1 << 30, true, 1 << 30},
+                  {(1 << 30) + 1, true, 0},
+                  {INT32_MAX, false, 1 << 30}};
+    for (const auto& c : powers) {
+        EXPECT_EQ(UDPow(c.x, c.up), c.power) << c.x << (c.up ? " up" : " down");
+    }
+    EXPECT_EQ(GetPowOrd(8), 3);
+    EXPECT_EQ(GetPowOrd(6), 0);
+    EXPECT_EQ(GetPowOrd(1 << 30), 30);
+
+    uint8_t bytes[6] = {};
+    Val2Ptr(bytes, 1, 0x12345678, 3);
+    EXPECT_EQ(Ptr2Val(bytes, 0, 4), 0x34567800);
+    EXPECT_EQ(bytes[4], 0);
+    EXPECT_EQ(Ptr2Val(bytes, 1, 0), 0);
+}
 
 TEST(PrefixCode, BlocksHaveTheirLayout) {
     EXPECT_EQ(decode(kHandMade), (Bytes{'a', 'b', 'c', 'a'}));
