@@ -63,6 +63,12 @@ TEST(PrefixCode, BlocksHaveTheirLayout) {
     EXPECT_EQ(decode(kHandMade), (Bytes{'a', 'b', 'c', 'a'}));
     EXPECT_EQ(encode({'a', 'a', 'a', 'b'}),
               (Bytes{'S', 'y', 'n', 'Z', 19, 0, 0, 0, 4, 0, 0, 0, 1, 2, 2, 0, 'a', 'b', 0x10}));
+    // Spans 4, 2 and 2 of 8: the codes 0, 10 and 11.
+    EXPECT_EQ(encode({'a', 'b', 'a', 'c', 'a', 'b', 'a'}),
+              (Bytes{'S',         'y', 'n', 'Z', 22,  0,   0,
+                     0,           7,   0,   0,   0,   2,   3,
+                     1,           2,   0,   'a', 'b', 'c', 0b0'10'0'11'0'1,
+                     0b0'0'000000}));
 }
 
 TEST(PrefixCode, EveryInputComesBack) {
