@@ -161,6 +161,13 @@ TEST_F(Widgets, ATimedPopupGoesAwayAfterThreeSeconds) {
     EXPECT_NE(manager.topPopup(), nullptr);
     shell.passTime(1);
     EXPECT_EQ(manager.topPopup(), nullptr);
+
+    // The time of a popup that was taken away early is not another popup's.
+    open(POPUP_TYPE_TIMED);
+    manager.DeletePopup();
+    open(POPUP_TYPE_YES_NO);
+    shell.passTime(3000);
+    EXPECT_NE(manager.topPopup(), nullptr);
 }
 
 }  // namespace
