@@ -86,7 +86,9 @@ void CBBGFillPolygon::fillRow(int y) const {
     for (int i = 0; i + 1 < count; i += 2) {
         const int start = crossings[i];
         const int end = crossings[i + 1];
-        if (start >= m_bounds.right || end < 0) {
+        // A span wholly left of the screen is passed over, since a concave shape may have more
+        // of itself further right.
+        if (start >= m_bounds.right) {
             break;
         }
         if (end > m_bounds.left) {

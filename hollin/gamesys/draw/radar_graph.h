@@ -1,11 +1,19 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "hollin/gamesys/draw/fill_polygon.h"
 
+/// A caller's record of one point. The graph reads the first two fields and copies the rest.
 struct tagGraphPoint {
-    int16_t value = 0;      ///< 0 to 999.
-    int16_t direction = 0;  ///< Degrees, clockwise on the screen from the right.
+    int16_t value = 0;                   ///< 0 to 999.
+    int16_t direction = 0;               ///< Degrees, clockwise on the screen from the right.
+    std::array<uint8_t, 32> reserved{};  ///< The caller's own, such as a label.
 };
+static_assert(offsetof(tagGraphPoint, value) == 0 && offsetof(tagGraphPoint, direction) == 2 &&
+              offsetof(tagGraphPoint, reserved) == 4 && sizeof(tagGraphPoint) == 36);
 
 /// A radar graph, whose polygon can grow or shrink to new values over a few frames.
 class CBBGGraph : public CBBGFillPolygon {

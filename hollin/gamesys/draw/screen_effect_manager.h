@@ -31,7 +31,8 @@ public:
     explicit CGsScreenEffMgr(Pixel16** rows);
     virtual ~CGsScreenEffMgr() = default;
 
-    /// A cross-fade makes the saved screen. When there is one already, it fades out instead.
+    /// A cross-fade saves the screen, in the saved screen there is or a new one. Without memory
+    /// for one it fades out to black instead.
     void SetMode(eFadeMode mode, uint32_t color);
     /// Tints the screen for `duration` frames or, with 0, until further notice. Level 0 ends it.
     void SetRGBBlend(int color, int level, int duration);

@@ -55,7 +55,8 @@ void CGsScreenEffMgr::DrawBackupScreen(enumDrawOP op, int param) const {
 
 void CGsScreenEffMgr::SetMode(eFadeMode mode, uint32_t color) {
     if (mode == FADE_CROSS) {
-        if (!CreateBackupScreen()) {
+        // A saved screen that is left from before is filled again.
+        if (!m_backup && !CreateBackupScreen()) {
             SetMode(FADE_OUT, kPixelBlack);
             return;
         }

@@ -266,10 +266,15 @@ uint8_t* EncodeHuff(const void* data, int count, int* size) {
 }
 
 uint8_t* DecodeHuff(const void* block, size_t blockSize, int* size) {
-    ByteReader reader(block, blockSize);
-    if (reader.u32() != kMagic || reader.u32() > blockSize) {
+    ByteReader header(block, blockSize);
+    const uint32_t magic = header.u32();
+    const uint32_t declaredSize = header.u32();
+    if (!header.ok() || magic != kMagic || declaredSize < kHeaderSize || declaredSize > blockSize) {
         return nullptr;
     }
+    // Bytes past the block's own size are not the block's.
+    ByteReader reader(block, declaredSize);
+    reader.skip(8);
     const uint32_t count = reader.u32();
     Decoder decoder(reader);
     // Every value takes at least one bit.

@@ -181,11 +181,17 @@ void CGsUIMgr::DeletePopupAll() {
 }
 
 void CGsUIMgr::SetPopupTimer() {
+    m_timedPopup = m_popups.IsEmpty() ? nullptr : m_popups[m_popups.GetCount() - 1];
     m_timer.Set(kTimedPopupMs, ClosePopup, this);
 }
 
 void CGsUIMgr::ClosePopup(void* manager) {
-    static_cast<CGsUIMgr*>(manager)->route([](CGsUIPopupUI& popup) {
+    auto& self = *static_cast<CGsUIMgr*>(manager);
+    const std::shared_ptr<CGsUIPopupUI> timed = self.m_timedPopup.lock();
+    if (timed == nullptr || timed.get() != self.topPopup()) {
+        return;
+    }
+    self.route([](CGsUIPopupUI& popup) {
         // A popup without buttons never answers select, and would stay for good.
         return popup.m_selected == CGsUIPopupUI::kNoButton ? 0 : popup.RunKeyFunc(MC_KEY_SELECT);
     });

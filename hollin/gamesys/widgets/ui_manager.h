@@ -57,6 +57,7 @@ public:
     int PopupPointerProcess(TGXPOINT point);
     void DeletePopup();
     void DeletePopupAll();
+    /// Closes the top popup in three seconds, unless it has gone by then.
     void SetPopupTimer();
     static void ClosePopup(void* manager);
 
@@ -71,6 +72,8 @@ private:
     /// Shared, so that a popup outlives its own callback deleting it.
     CGsArray<std::shared_ptr<CGsUIPopupUI>> m_popups;
     CGxTimer m_timer;
+    /// The popup that was on top when the timer was set: the only one it may close.
+    std::weak_ptr<CGsUIPopupUI> m_timedPopup;
 };
 
 /// Draws a page of a layout with its frame over it, or without `useUI` the given frame alone.

@@ -25,6 +25,15 @@ TEST_F(Polygon, KeepsToTheScreenAndToItsVertexLimit) {
     polygon.FillPolygon();
     EXPECT_EQ(boundsOf(kRed), makeRect(0, 0, 21, 320));
 
+    // A U whose left arm is off the screen still fills its right arm beside it.
+    screen.fill(0);
+    const Tag_BBPoint cup[] = {{-30, 0}, {-20, 0}, {-20, 20}, {10, 20},
+                               {10, 0},  {20, 0},  {20, 30},  {-30, 30}};
+    ASSERT_TRUE(polygon.InsertVertex(cup, 8));
+    polygon.FillPolygon();
+    EXPECT_EQ(boundsOf(kRed), makeRect(0, 1, 21, 29));
+    EXPECT_EQ(screen.at(9, 5), 0);
+
     screen.fill(0);
     EXPECT_FALSE(polygon.InsertVertex(points.data(), 2));
     polygon.Draw();

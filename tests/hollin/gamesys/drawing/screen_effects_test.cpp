@@ -75,6 +75,14 @@ TEST_F(ScreenEffects, CrossFadesFromTheScreenAsItWas) {
     ASSERT_EQ(reds.size(), 15u);
     EXPECT_GT(reds.front(), 24);
     EXPECT_LT(reds.back(), 4);
+
+    // The next cross-fade saves the screen again into the same buffer.
+    screen.fill(kGreen);
+    effects.SetMode(CGsScreenEffMgr::FADE_CROSS, 0);
+    EXPECT_EQ(effects.GetMode(), CGsScreenEffMgr::FADE_CROSS);
+    screen.fill(0);
+    effects.DrawUpdate();
+    EXPECT_GT(splitPixel(screen.at(479, 319)).green, 48);
 }
 
 TEST_F(ScreenEffects, ZoomsAboutAPoint) {

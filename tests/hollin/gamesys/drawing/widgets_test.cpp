@@ -83,6 +83,13 @@ TEST_F(Widgets, ASelectedItemStaysHighlightedAndAHiddenOneIsNotDrawn) {
         EXPECT_EQ(layout.item(0, 0)->m_state, state);
         EXPECT_EQ(boundsOf(kSelectionColor), makeRect(11, 1, 28, 38));
     }
+
+    // A line keeps its own colour.
+    screen.fill(0);
+    layout.item(0, 1)->m_state = CGsDrawDataBase::kHighlighted;
+    layout.DrawUIObj(0, 20, 0);
+    EXPECT_EQ(boundsOf(kBlue), makeRect(100, 5, 11, 1));
+    EXPECT_EQ(boundsOf(kSelectionColor), makeRect(11, 21, 28, 38));
 }
 
 TEST_F(Widgets, ADamagedLayoutIsRefused) {
@@ -136,6 +143,20 @@ TEST_F(Widgets, ASpinnerWrapsAndTellsTheCallback) {
     EXPECT_THAT(codes, ElementsAre(0x50001, 0x5000C, 0x30000, MC_KEY_BACK));
 }
 
+TEST_F(Widgets, ASpinnerShowsAllTheDigitsOfItsMaximum) {
+    const Pixel16 shown = MC_grpGetPixelFromRGB(0x8F, 0xFF, 0x00);
+    const auto inkOf = [&](int value, int maximum) {
+        screen.fill(0);
+        CGsUIPopupCount count(value, maximum);
+        count.m_rect = makeRect(100, 100, 40, 15);
+        count.Draw(0, 0, 0);
+        return boundsOf(shown);
+    };
+    // A digit is 5 pixels wide with 1 after it: the 0 in front of the 1 is drawn.
+    EXPECT_EQ(inkOf(1, 12).w, inkOf(1, 9).w + 6);
+    EXPECT_EQ(inkOf(12, 12).w, inkOf(1, 12).w);
+}
+
 TEST_F(Widgets, ATallTextScrollsToItsLastLineAndNoFurther) {
     CGsUIPopupText text("!cFF0000H!N!c00FF00H!N!c0000FFH", 40, 28);
     text.m_rect = makeRect(0, 0, 40, 28);
@@ -154,6 +175,13 @@ TEST_F(Widgets, ATimedPopupGoesAwayAfterThreeSeconds) {
     EXPECT_NE(manager.topPopup(), nullptr);
     shell.passTime(1);
     EXPECT_EQ(manager.topPopup(), nullptr);
+
+    // The time of a popup that was taken away early is not another popup's.
+    open(POPUP_TYPE_TIMED);
+    manager.DeletePopup();
+    open(POPUP_TYPE_YES_NO);
+    shell.passTime(3000);
+    EXPECT_NE(manager.topPopup(), nullptr);
 }
 
 }  // namespace

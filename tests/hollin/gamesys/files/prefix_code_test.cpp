@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -30,10 +31,44 @@ std::optional<Bytes> decode(const Bytes& block) {
 const Bytes kHandMade = {'S', 'y', 'n', 'Z', 20, 0, 0,   0,   4,   0,
                          0,   0,   2,   2,   1,  2, 'a', 'b', 'c', 0b0'10'11'0'00};
 
+TEST(PrefixCode, HelpersFindPowersOfTwoAndReadLittleEndian) {
+    const struct {
+        int x;
+        bool up;
+        int power;
+    } powers[] = {{5, true, 8},
+                  {5, false, 4},
+                  {8, true, 8},
+                  {8, false, 8},
+                  {0, true, 1},
+                  {0, false, 0},
+                  {1 << 30, true, 1 << 30},
+                  {(1 << 30) + 1, true, 0},
+                  {INT32_MAX, false, 1 << 30}};
+    for (const auto& c : powers) {
+        EXPECT_EQ(UDPow(c.x, c.up), c.power) << c.x << (c.up ? " up" : " down");
+    }
+    EXPECT_EQ(GetPowOrd(8), 3);
+    EXPECT_EQ(GetPowOrd(6), 0);
+    EXPECT_EQ(GetPowOrd(1 << 30), 30);
+
+    uint8_t bytes[6] = {};
+    Val2Ptr(bytes, 1, 0x12345678, 3);
+    EXPECT_EQ(Ptr2Val(bytes, 0, 4), 0x34567800);
+    EXPECT_EQ(bytes[4], 0);
+    EXPECT_EQ(Ptr2Val(bytes, 1, 0), 0);
+}
+
 TEST(PrefixCode, BlocksHaveTheirLayout) {
     EXPECT_EQ(decode(kHandMade), (Bytes{'a', 'b', 'c', 'a'}));
     EXPECT_EQ(encode({'a', 'a', 'a', 'b'}),
               (Bytes{'S', 'y', 'n', 'Z', 19, 0, 0, 0, 4, 0, 0, 0, 1, 2, 2, 0, 'a', 'b', 0x10}));
+    // Spans 4, 2 and 2 of 8: the codes 0, 10 and 11.
+    EXPECT_EQ(encode({'a', 'b', 'a', 'c', 'a', 'b', 'a'}),
+              (Bytes{'S',         'y', 'n', 'Z', 22,  0,   0,
+                     0,           7,   0,   0,   0,   2,   3,
+                     1,           2,   0,   'a', 'b', 'c', 0b0'10'0'11'0'1,
+                     0b0'0'000000}));
 }
 
 TEST(PrefixCode, EveryInputComesBack) {
@@ -65,7 +100,8 @@ TEST(PrefixCode, DamagedBlocksAreRefused) {
     for (size_t size = 0; size < kHandMade.size(); ++size) {
         EXPECT_FALSE(decode({kHandMade.begin(), kHandMade.begin() + size})) << size;
     }
-    const std::pair<size_t, uint8_t> damages[] = {{0, 's'}, {8, 7}, {11, 0x7F}, {12, 1}, {14, 3}};
+    const std::pair<size_t, uint8_t> damages[] = {{0, 's'},   {4, 13}, {4, 19}, {8, 7},
+                                                  {11, 0x7F}, {12, 1}, {14, 3}};
     for (const auto& [offset, value] : damages) {
         Bytes block = kHandMade;
         block[offset] = value;
