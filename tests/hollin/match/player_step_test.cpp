@@ -92,4 +92,21 @@ TEST_F(PlayerStepTest, AFastBallOffAPlayerIsLockedAgainstHisNextTouch) {
     }
 }
 
+TEST_F(PlayerStepTest, AKeeperDivesOnlyWhenHeCannotGetThereInTime) {
+    // He needs twice his steps; the ball arrives in two, so he dives from four steps away.
+    for (const auto& [steps, dives] : {std::pair{1, false}, {2, true}}) {
+        spread();
+        CScPlayer& keeper = ours(kKeeperSlot);
+        keeper.position = {-21000, 0, 0};
+        ball().position = {-15000, 0, 0};
+        Shot& shot = game().m_shot;
+        shot.target = {-kGoalLineX, 0, 0};
+        shot.intercept = {-21000, keeper.baseSpeed * steps - keeper.baseSpeed / 2, 0};
+        shot.interceptCountdown = 2;
+        ASSERT_EQ(keeper.GetMoveFrameFr(shot.intercept), steps);
+        game().ProcPlayer(false);
+        EXPECT_EQ(keeper.pendingMotion == MOTION_KEEPER_DIVE, dives) << steps;
+    }
+}
+
 }  // namespace
