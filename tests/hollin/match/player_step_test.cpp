@@ -92,6 +92,26 @@ TEST_F(PlayerStepTest, AFastBallOffAPlayerIsLockedAgainstHisNextTouch) {
     }
 }
 
+TEST_F(PlayerStepTest, ARunIntoTheHolderWinsTheBallOnlyByOutdrawingHim) {
+    // Equal strengths of 100 leave both draws at 0, and a tie is no win.
+    for (const auto& [strength, wins] : {std::pair{100, false}, {999, true}}) {
+        spread();
+        CScPlayer& holder = theirs(6);
+        CScPlayer& tackler = ours(6);
+        holder.position = {};
+        holder.duelStrength = 100;
+        ball().position = {0, 200, 0};
+        ball().holderTeam = kOpponentTeam;
+        ball().holder = 6;
+        tackler.position = {0, 400, 0};
+        tackler.duelStrength = strength;
+        tackler.ForceMotion(&CScGameState::playerImages(), MOTION_RUN);
+        game().UpdatePlayer(false);
+        EXPECT_EQ(holder.motion == MOTION_FALL_TACKLED, wins) << strength;
+        EXPECT_EQ(tackler.motion == MOTION_TRAP, wins) << strength;
+    }
+}
+
 TEST_F(PlayerStepTest, AKeeperDivesOnlyWhenHeCannotGetThereInTime) {
     // He needs twice his steps; the ball arrives in two, so he dives from four steps away.
     for (const auto& [steps, dives] : {std::pair{1, false}, {2, true}}) {
