@@ -224,6 +224,8 @@ TEST_F(BallAssessmentTest, OffsideLinesStartBesideTheBallAndFollowTheLastFieldPl
     game().CheckValue();
     EXPECT_EQ(game().m_offside.line[kUserTeam], -6000);
     EXPECT_EQ(game().m_offside.line[kOpponentTeam], 4000);
+    // Off the pitch he still holds the line, but chases nothing.
+    EXPECT_NE(nearest(kUserTeam), 4);
 
     game().m_clock.period = 1;
     ours(4).position = {8000, 0, 0};
