@@ -154,6 +154,36 @@ TEST_F(OnlineClient, AGiftIsDebitedOnceAndNotAtAllWhenRefused) {
     EXPECT_FALSE(server.giftSends()[1].committed);
 }
 
+TEST_F(OnlineClient, EachResultCodeOfTheServerHasItsText) {
+    const std::pair<int8_t, std::string> kCodes[] = {
+        {-23, ""},  // a success
+        {-20, "!C이미등록된 유저입니다."_ko},
+        {-19, "!C등록되지 않은 유저입니다."_ko},
+        {-11, "!C펌웨어 업그레이드 이후!C!N사용하세요"_ko},
+        {-10, std::string("!CKVT임직원은 사용이!C!N불가함을 양해바랍니다.!C!N문의처 "_ko) +
+                  HOLLIN_SUPPORT_ADDRESS},
+        {-9, ""},
+        {-8, ""},
+        {-1, "!C에러가 발생했습니다.!C!N[에러코드: -1]!C!N다시 시도해 주세요."_ko},
+    };
+    for (const auto& [code, text] : kCodes) {
+        SCOPED_TRACE(static_cast<int>(code));
+        option.gPoints = 3000;
+        client.prepareGift("01099887766", 400);
+        server.scriptFault(0x50C, {FaultKind::ERROR_RESULT, code});
+        run(NETWORK_JOB_GIFT);
+        EXPECT_TRUE(online().done);
+        EXPECT_EQ(online().error, code != -23);
+        EXPECT_EQ(client.results().errorText, text);
+        EXPECT_EQ(option.gPoints, code == -23 ? 2600 : 3000);
+        if (code != -23) {
+            EXPECT_EQ(client.state(), NET_IDLE);
+        }
+        client.closeConnection();
+        online() = {};
+    }
+}
+
 TEST_F(OnlineClient, BackupThenRestoreBringsEveryFileBack) {
     saves.SaveSeason();
     saves.SaveCup();
