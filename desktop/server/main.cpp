@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
                      port);
         return 1;
     }
+    server.logRequests(true);
     // A new player has something to find on the first visit, and enough to give a gift.
     server.setNotices({"!CWelcome to the rankings!N!NPlay a season to climb the fame list."});
     server.setGifts({{0, 1500, "01055501234"}});

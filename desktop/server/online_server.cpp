@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -292,6 +293,9 @@ bool OnlineServer::answer(int peer, uint16_t id, const std::vector<uint8_t>& bod
         std::lock_guard lock(m_mutex);
         m_requests.push_back(id);
         m_bodies[id] = body;
+        if (m_logRequests) {
+            std::fprintf(stderr, "online server: request 0x%03X, %zu bytes\n", id, body.size());
+        }
         if (const auto found = m_faults.find(id); found != m_faults.end()) {
             fault = found->second;
             if (fault->kind != FaultKind::ENDLESS_MORE && fault->kind != FaultKind::DAMAGED) {

@@ -60,6 +60,9 @@ public:
     bool listening() const { return m_listener >= 0; }
     uint16_t port() const { return m_port; }
 
+    /// Tells each request on stderr, for watching a game play against the server.
+    void logRequests(bool on) { m_logRequests = on; }
+
     /// The next request of this id, and only that one, meets the fault.
     void scriptFault(uint16_t requestId, Fault fault);
 
@@ -87,6 +90,7 @@ private:
     int m_listener = -1;
     uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_logRequests{false};
     mutable std::mutex m_mutex;
     std::map<uint16_t, Fault> m_faults;
     std::vector<std::string> m_notices;

@@ -117,8 +117,15 @@ TEST_F(NetworkScreens, TheRankingPagesChangeKindOnTheOpenConnection) {
     }
     EXPECT_EQ(client.job(), NETWORK_JOB_RANKING_2);
 
-    // A list that the server sent empty draws nothing, and no draw reads past a list.
+    // Lists that came empty draw nothing, and no draw reads past a list.
+    pressAll({MC_KEY_LEFT, MC_KEY_LEFT, MC_KEY_LEFT});
+    EXPECT_EQ(client.job(), NETWORK_JOB_RANKING_1);
+    proceed();
     client.results().rankings = {};
+    press(MC_KEY_NONE);
+    EXPECT_FALSE(firstBox().isOpen());
+    menu->DrawProcess();
+    press(MC_KEY_LEFT);
     menu->DrawProcess();
 
     shell.passTime(22000);

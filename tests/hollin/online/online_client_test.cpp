@@ -61,6 +61,9 @@ TEST_F(OnlineClient, RankingsAreRegisteredShownOnEveryTabAndKeptAliveByThePing) 
     EXPECT_TRUE(online().done);
     EXPECT_FALSE(online().error);
     EXPECT_THAT(server.requests(), ElementsAre(0x106, 0x500, 0x518, 0x506, 0x508, 0x50A));
+    for (const uint16_t request : {0x506, 0x508, 0x50A}) {
+        EXPECT_EQ(server.lastBody(request), Bytes{}) << request;
+    }
     EXPECT_EQ(server.connections(), 2);
 
     shell.passTime(21999);
@@ -68,6 +71,7 @@ TEST_F(OnlineClient, RankingsAreRegisteredShownOnEveryTabAndKeptAliveByThePing) 
     shell.passTime(1);
     shell.passTime(22000);
     EXPECT_EQ(count(server.requests(), 0x100), 2);
+    EXPECT_EQ(server.lastBody(0x100), Bytes{});
     EXPECT_FALSE(online().error);
     client.closeConnection();
     shell.passTime(66000);
@@ -89,12 +93,14 @@ TEST_F(OnlineClient, NoticesAndGiftsArriveAndEachGiftIsPaidOnce) {
     ASSERT_TRUE(online().noticesArrived);
     EXPECT_FALSE(online().done);
     EXPECT_EQ(waitAnswer(), NET_WAIT_NOTICES);
+    EXPECT_EQ(server.lastBody(0x502), Bytes{0});
     EXPECT_EQ(online().notices.count(), 2);
     EXPECT_EQ(std::string(online().notices.text(1)), std::string(200, 'n'));
 
     online().noticesArrived = false;
     client.NetSender();
     ASSERT_TRUE(online().giftsArrived);
+    EXPECT_EQ(server.lastBody(0x504), Bytes{});
     client.GiftProcess();
     EXPECT_EQ(option.gPoints, kMaxGPoints);
     EXPECT_EQ(option.acesOwned[2], 1);
@@ -121,6 +127,7 @@ TEST_F(OnlineClient, AGiftIsDebitedOnceAndNotAtAllWhenRefused) {
     Bytes record = field("01099887766", 12);
     record.insert(record.end(), {0xB0, 0x04, 0, 0, 0xE9, 0x03, 0, 0, 0xF0, 0x03, 0, 0});
     EXPECT_EQ(server.lastBody(0x50C), record);
+    EXPECT_EQ(server.lastBody(0x50E), Bytes{});
     EXPECT_EQ(option.gPoints, 1800);
     EXPECT_EQ(option.firstGiftSent, 1);
     EXPECT_EQ(option.serverSequence, 1008u);
@@ -147,8 +154,43 @@ TEST_F(OnlineClient, AGiftIsDebitedOnceAndNotAtAllWhenRefused) {
     EXPECT_FALSE(server.giftSends()[1].committed);
 }
 
+TEST_F(OnlineClient, EachResultCodeOfTheServerHasItsText) {
+    const std::pair<int8_t, std::string> kCodes[] = {
+        {-23, ""},  // a success
+        {-20, "!C이미등록된 유저입니다."_ko},
+        {-19, "!C등록되지 않은 유저입니다."_ko},
+        {-11, "!C펌웨어 업그레이드 이후!C!N사용하세요"_ko},
+        {-10, std::string("!CKVT임직원은 사용이!C!N불가함을 양해바랍니다.!C!N문의처 "_ko) +
+                  HOLLIN_SUPPORT_ADDRESS},
+        {-9, ""},
+        {-8, ""},
+        {-1, "!C에러가 발생했습니다.!C!N[에러코드: -1]!C!N다시 시도해 주세요."_ko},
+    };
+    for (const auto& [code, text] : kCodes) {
+        SCOPED_TRACE(static_cast<int>(code));
+        option.gPoints = 3000;
+        client.prepareGift("01099887766", 400);
+        server.scriptFault(0x50C, {FaultKind::ERROR_RESULT, code});
+        run(NETWORK_JOB_GIFT);
+        EXPECT_TRUE(online().done);
+        EXPECT_EQ(online().error, code != -23);
+        EXPECT_EQ(client.results().errorText, text);
+        EXPECT_EQ(option.gPoints, code == -23 ? 2600 : 3000);
+        if (code != -23) {
+            EXPECT_EQ(client.state(), NET_IDLE);
+        }
+        client.closeConnection();
+        online() = {};
+    }
+}
+
 TEST_F(OnlineClient, BackupThenRestoreBringsEveryFileBack) {
+    saves.SaveSeason();
+    saves.SaveCup();
+    const uint8_t names[] = {2, 0, 'O', 'k'};
+    ASSERT_TRUE(CGsFile::Save(names, kEditedNamesFile, sizeof names));
     const auto before = saveFiles();
+    ASSERT_EQ(before.size(), std::size(kBackupList));
     run(NETWORK_JOB_BACKUP);
     ASSERT_TRUE(online().done);
     ASSERT_FALSE(online().error) << client.results().errorText;
@@ -158,9 +200,13 @@ TEST_F(OnlineClient, BackupThenRestoreBringsEveryFileBack) {
     Bytes verify = {static_cast<uint8_t>(archive.size()), static_cast<uint8_t>(archive.size() >> 8),
                     0, 0};
     EXPECT_EQ(server.lastBody(0x512), verify);
-    const Bytes lastChunk = server.lastBody(0x510);
-    ASSERT_EQ(lastChunk.size(), 1005u);
-    EXPECT_EQ(lastChunk[0], (archive.size() - 1) / 1000);
+    // Index, size, then the archive's last bytes, zero-padded to a thousand.
+    const size_t lastSize = archive.size() - (archive.size() - 1) / 1000 * 1000;
+    Bytes chunk = {static_cast<uint8_t>((archive.size() - 1) / 1000),
+                   static_cast<uint8_t>(lastSize), static_cast<uint8_t>(lastSize >> 8), 0, 0};
+    chunk.insert(chunk.end(), archive.end() - static_cast<std::ptrdiff_t>(lastSize), archive.end());
+    chunk.resize(1005, 0);
+    EXPECT_EQ(server.lastBody(0x510), chunk);
     EXPECT_EQ(saves.m_noBackUp.backupAuthentication, 0x4B1D0000u + 1002);
 
     client.NetComplete();
@@ -300,6 +346,71 @@ TEST_F(OnlineClient, EveryFaultAtEveryStepEndsInAnErrorWithTheSavesKept) {
                 online() = {};
             }
         }
+    }
+}
+
+TEST_F(OnlineClient, FaultsAtTheRankingsOptionalStepsTabsAndPingEndInAnError) {
+    const std::pair<const char*, Fault> kFaults[] = {
+        {"error result", {FaultKind::ERROR_RESULT, -2}},
+        {"wrong id", {FaultKind::WRONG_ID}},
+        {"short frame", {FaultKind::SHORT_FRAME}},
+        {"close", {FaultKind::CLOSE}},
+    };
+    enterRanking();
+    for (const uint16_t request : {0x200, 0x502, 0x504}) {
+        for (const auto& [name, fault] : kFaults) {
+            SCOPED_TRACE(testing::Message() << "request 0x" << std::hex << request << ", " << name);
+            server.setServerFile("event.txt", {'h', 'i'}, 1);
+            server.setNotices({"!CA notice"});
+            server.setGifts({{0, 700, "01012345678"}});
+            const auto before = saveFiles();
+            server.scriptFault(request, fault);
+            run(NETWORK_JOB_RANKING_0);
+            // The user reads the notices before the job goes on.
+            if (online().noticesArrived && !online().done) {
+                online().noticesArrived = false;
+                client.NetSender();
+                proceed();
+            }
+            EXPECT_TRUE(online().done);
+            EXPECT_TRUE(online().error);
+            EXPECT_FALSE(online().giftsArrived);
+            EXPECT_EQ(client.state(), NET_IDLE);
+            EXPECT_FALSE(client.pinging());
+            EXPECT_EQ(option.gPoints, 3000);
+            const auto after = saveFiles();
+            for (const char* kept : {kMyLeagueFile, kCupFile, kDramaticFile}) {
+                EXPECT_EQ(after.count(kept) ? after.at(kept) : Bytes{},
+                          before.count(kept) ? before.at(kept) : Bytes{})
+                    << kept;
+            }
+            EXPECT_EQ(saves.m_network.serverFileValue, request == 0x200 ? 0u : 10u);
+            saves.m_network.serverFileValue = 0;
+            CGsFile::Delete("event.txt");
+            online() = {};
+        }
+    }
+
+    // On the open connection of a finished ranking job: a tab's request, then the ping.
+    for (const uint16_t request : {0x508, 0x100}) {
+        SCOPED_TRACE(testing::Message() << "request 0x" << std::hex << request);
+        server.setServerFile("", {}, 0);
+        server.setNotices({});
+        server.setGifts({});
+        run(NETWORK_JOB_RANKING_0);
+        ASSERT_TRUE(online().done);
+        ASSERT_FALSE(online().error) << client.results().errorText;
+        server.scriptFault(request, {FaultKind::CLOSE});
+        if (request == 0x508) {
+            changeTab(NETWORK_JOB_RANKING_1, NETWORK_STEP_RANKING_LIST_1);
+        }
+        shell.passTime(22000);
+        proceed();
+        EXPECT_TRUE(online().done);
+        EXPECT_TRUE(online().error);
+        EXPECT_EQ(client.state(), NET_IDLE);
+        EXPECT_FALSE(client.pinging());
+        online() = {};
     }
 }
 
