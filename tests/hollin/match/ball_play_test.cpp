@@ -146,6 +146,29 @@ TEST_F(BallPlayTest, APenaltyGoesNearAPostUnlessItIsAimedDownTheMiddle) {
     }
 }
 
+TEST_F(BallPlayTest, APenaltyDownTheMiddleDrawsNoSpread) {
+    play();
+    CScPlayer& kicker = theirs(10);
+    giveBall(kOpponentTeam, 10, Actor(game(), kOpponentTeam, 10).forward(500));
+    kicker.motion = MOTION_KICK;
+    kicker.effective.kicking = 400;
+    game().m_restart.mode = SET_PIECE_PENALTY;
+    game().m_user.aim = 90;
+    game().m_user.player = 10;
+
+    // The draws in their order: the power, the keeper's dive, then straight to the speed.
+    const uint32_t seed = g_uiRandomNext;
+    const int power = (Random(4) + 8) * 4 + 14;
+    Random(300);
+    const int drive = (400 + 800) * power / 1200;
+    const int speed = pixels(drive / 4 + 28 + Random(drive / 20 + 3)) * 4 / 5;
+    g_uiRandomNext = seed;
+
+    game().SetPlayerKick(kOpponentTeam, 10, false);
+    EXPECT_EQ(ball().heading, 90);
+    EXPECT_EQ(ball().speed, speed / 2);
+}
+
 TEST_F(BallPlayTest, SprintsHeadersAndPassesAreGrantedByTheRules) {
     play();
     game().m_user.player = 10;
