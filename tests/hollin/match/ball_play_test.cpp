@@ -58,6 +58,21 @@ TEST(DribbleAnglesTest, AnArcAndAGapBetweenTwoThreatsLimitTheWay) {
     }
 }
 
+TEST_F(BallPlayTest, TheNearestPlayerToAPointIsFoundAcrossThePitch) {
+    play();
+    keepOnly(game(), kOpponentTeam, {kKeeperSlot, 2});
+    const ScP3D corner = {kGoalLineX, kTouchLineY, 0};
+    theirs(kKeeperSlot).position = corner;
+    theirs(2).position = {-kGoalLineX, -kTouchLineY, 0};
+    int slot = kNobody;
+    // 44352 squared and 19712 squared make more than 2^31.
+    EXPECT_EQ(game().GetPosNearRan(kOpponentTeam, corner, &slot, kNobody, true), 2355662848);
+    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(game().GetPosNearRan(kOpponentTeam, corner, &slot, kNobody, false), 0);
+    EXPECT_EQ(slot, kKeeperSlot);
+    EXPECT_EQ(game().GetPosNearRan(kOpponentTeam, corner, &slot, 2, true), 0x7FFFFFFF);
+}
+
 TEST_F(BallPlayTest, APassGoesToTheMateNearestWhereItLandsButNotTooNear) {
     play();
     const int passer = 5;
