@@ -288,6 +288,32 @@ TEST_F(BallPlayTest, TheKeeperComesOutUnlessAMateOtherThanTheLastCoversHisGoal) 
     }
 }
 
+TEST_F(BallPlayTest, ADribbleNearATouchLineTurnsBackIntoThePitch) {
+    struct Case {
+        int y;
+        int direction;
+        eKeyAIType kind;
+        int facing;
+    };
+    constexpr Case kCases[] = {
+        {9100, 30, DRIBBLE_FREELY, 90},  // The nearer end of the arc that leads away.
+        {-9100, 200, DRIBBLE_FREELY, 270}, {0, 30, DRIBBLE_FREELY, 30},  // Nothing in the way.
+        {9100, 45, DRIBBLE_NEAR_KEY, 90},  // A steered dribble may bend 45 degrees at most,
+        {9100, 0, DRIBBLE_NEAR_KEY, 0},    // and the user may take the ball straight out.
+    };
+    for (const Case& c : kCases) {
+        play();
+        keepOnly(game(), kUserTeam, {});
+        CScPlayer& dribbler = theirs(7);
+        bringToRest(dribbler);
+        dribbler.position = {0, c.y, 0};
+        ball().init();
+        ball().position = dribbler.position;
+        game().SetPlayerDribbleCheck(kOpponentTeam, 7, c.direction, c.kind);
+        EXPECT_EQ(dribbler.facing, c.facing) << c.y << " " << c.direction;
+    }
+}
+
 TEST_F(BallPlayTest, AFastBallMayBounceOffButASlowOneIsTakenAlong) {
     for (const auto& [speed, traps] : {std::pair{79, false}, {80, true}}) {
         play();
