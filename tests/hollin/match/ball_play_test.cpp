@@ -139,6 +139,35 @@ TEST_F(BallPlayTest, AShotTakenAgainIsCountedOnce) {
     }
 }
 
+TEST_F(BallPlayTest, ADefenderClearsFromHisOwnHalfAndShootsFromTheOther) {
+    int shots = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        for (const int permille : {-600, 600}) {
+            play(seed);
+            const int slot = 2;
+            CScPlayer& defender = theirs(slot);
+            ASSERT_EQ(defender.place.line, LINE_DEFENCE);
+            const Actor actor(game(), kOpponentTeam, slot);
+            giveBall(kOpponentTeam, slot, actor.forward(permille));
+            defender.effective.kicking = 400;
+            defender.motion = MOTION_KICK;
+            game().m_user.aim = kNoHeading;
+            game().m_records[kOpponentTeam].shots = 0;
+            const int aim = GetAngleRange3D(defender.position, actor.goal());
+            game().SetPlayerKick(kOpponentTeam, slot, false);
+            if (permille < 0) {
+                // A spread of at most (14 x 2000 + 30000) / 2000 = 29 degrees, lofted.
+                EXPECT_LE(std::abs(AngDis(aim, ball().heading)), 15) << seed;
+                EXPECT_GE(ball().verticalSpeed, pixels(46 / 7 + 8)) << seed;
+                EXPECT_EQ(game().m_records[kOpponentTeam].shots, 0) << seed;
+            } else {
+                shots += game().m_records[kOpponentTeam].shots;
+            }
+        }
+    }
+    EXPECT_GT(shots, 0) << "a clearance is never counted as a shot";
+}
+
 TEST_F(BallPlayTest, APenaltyGoesNearAPostUnlessItIsAimedDownTheMiddle) {
     struct Case {
         int aim;
