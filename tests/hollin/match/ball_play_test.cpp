@@ -258,6 +258,21 @@ TEST_F(BallPlayTest, SprintsHeadersAndPassesAreGrantedByTheRules) {
     }
 }
 
+TEST_F(BallPlayTest, APlayerAtHisPointStopsOnlyUnderAHighBall) {
+    for (const auto& [height, stops] : {std::pair{pixels(40), false}, {pixels(41), true}}) {
+        play();
+        CScPlayer& runner = theirs(5);
+        bringToRest(runner);
+        runner.motion = MOTION_RUN;
+        runner.pendingMotion = MOTION_NONE;
+        ball().position.z = height;
+        game().TraceTarget(kOpponentTeam, 5, runner.position + ScP3D{pixels(2), 0, 0}, MODE_STEADY,
+                           5);
+        EXPECT_EQ(runner.pendingMotion, stops ? MOTION_STAND : MOTION_NONE) << height;
+        EXPECT_EQ(runner.busyCounter, stops ? 0 : 5) << height;
+    }
+}
+
 TEST_F(BallPlayTest, PlayersWhoOverlapArePushedApartByTheOverlap) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         play(seed);
