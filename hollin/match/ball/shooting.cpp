@@ -90,7 +90,10 @@ private:
                            : match.m_user.aim != kNoHeading ? aimAsTold()
                                                             : aimAtCorner();
         const bool straightPenalty = m_penalty && m_angle % 180 == 90;
-        m_angle = match.AngRevise(Mod(m_angle + randomWithin(2 * spread / 3), 360));
+        if (spread > 0) {
+            m_angle += randomWithin(2 * spread / 3);
+        }
+        m_angle = match.AngRevise(Mod(m_angle, 360));
         chooseForce(straightPenalty);
         chooseSpin();
         const bool mayCorrect = isAutomatic() && !m_retry;
