@@ -79,6 +79,55 @@ TEST_F(CommonDrawingTest, TheMainMenuGetsItsBlurredPictureBackWithoutATitleBar) 
     EXPECT_EQ(inkOf(drawn([] { ui().DrawBackBtn(); })).w, 0);
 }
 
+TEST_F(CommonDrawingTest, EachScreenGetsTheCaptionOfItsGroup) {
+    constexpr int kNoBase = 3;
+    constexpr int kTitleBar = 3;
+    const std::pair<std::vector<int>, int> kCaptions[] = {
+        {{1, 59, 60, 61, 62, 63, 66, 67, 68, 70, 77}, 25},
+        {{5}, 9},
+        {{6}, 10},
+        {{7}, 11},
+        {{8}, 12},
+        {{9}, 15},
+        {{10}, 13},
+        {{11}, 14},
+        {{12, 13}, 16},
+        {{14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 73}, 17},
+        {{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 71, 72}, 28},
+        {{45}, 23},
+        {{50, 51, 52, 53, 54, 55}, 29},
+        {{56, 57, 58}, 34},
+        {{69}, 35},
+    };
+    const auto captionOf = [&](int id) {
+        for (const auto& [ids, caption] : kCaptions) {
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                return caption;
+            }
+        }
+        return -1;
+    };
+    protocol().showSoftKeys(false, false);
+    for (int id = 0; id <= MenuState::MAIN_LAST; ++id) {
+        protocol().m_nSoftKeyScreen = id;
+        const Screen expected = drawn([&] {
+            const MenuSprites sprites(RES_PZX_BACKGROUND);
+            if (id != MenuState::MAIN_MAINMENU) {
+                sprites.drawOnScreen(kTitleBar, 0, 0);
+            }
+            if (captionOf(id) >= 0) {
+                sprites.drawOnScreen(captionOf(id), 0, 0);
+            }
+            ui().DrawBackBtn();
+        });
+        EXPECT_TRUE(drawn([] { ui().DrawBackGround(kNoBase); }) == expected) << id;
+    }
+    protocol().m_nSoftKeyScreen = 5;
+    const Screen teams = drawn([] { ui().DrawBackGround(kNoBase); });
+    protocol().m_nSoftKeyScreen = 4;
+    EXPECT_FALSE(drawn([] { ui().DrawBackGround(kNoBase); }) == teams);
+}
+
 TEST_F(CommonDrawingTest, ATeamNeedsMoreMoraleThanAPlayerForAPlainBar) {
     const TGXRECT bar =
         toScreen(MenuLayout(RES_PZX_MYL_MAIN, HubArt::FRAME_HUB).box(HubArt::BOX_MORALE));
