@@ -128,6 +128,43 @@ TEST_F(CommonDrawingTest, EachScreenGetsTheCaptionOfItsGroup) {
     EXPECT_FALSE(drawn([] { ui().DrawBackGround(kNoBase); }) == teams);
 }
 
+TEST_F(CommonDrawingTest, TheSoftKeyBarShowsTheKeysThatTheScreenOffers) {
+    const struct {
+        bool left;
+        bool right;
+        int firstIcon;
+        int secondIcon;
+        int screen;
+        int state;
+        std::vector<std::pair<int, int>> keys;  ///< Frame and screen x.
+    } kCases[] = {
+        {true, false, 0, 0, 4, 4, {{5, 43}}},
+        {false, true, 1, 0, 4, 4, {{7, 437}, {33, 240}}},
+        {false, false, 2, 1, 4, 4, {{32, 240}, {30, 240}}},
+        {false, false, 0, 2, 21, 21, {{31, 240}, {36, 240}}},
+        {false, false, 0, 0, 69, 69, {{37, 240}}},
+        {false, false, 0, 0, 69, 9, {}},
+    };
+    const int bottom = menuHeight() / 2 * 2;
+    for (const auto& test : kCases) {
+        protocol().showSoftKeys(test.left, test.right);
+        protocol().m_firstCentreIcon = test.firstIcon;
+        protocol().m_secondCentreIcon = test.secondIcon;
+        protocol().m_nSoftKeyScreen = test.screen;
+        CSStatic::MENU_STATE_ = test.state;
+        const Screen expected = drawn([&] {
+            const MenuSprites sprites(RES_PZX_BACKGROUND);
+            for (int x = 16; x <= 496; x += 32) {
+                sprites.drawOnScreen(4, x, bottom);
+            }
+            for (const auto& [frame, x] : test.keys) {
+                sprites.drawOnScreen(frame, x, bottom - 5);
+            }
+        });
+        EXPECT_TRUE(drawn([] { ui().DrawBackBtn(); }) == expected) << &test - kCases;
+    }
+}
+
 TEST_F(CommonDrawingTest, ATeamNeedsMoreMoraleThanAPlayerForAPlainBar) {
     const TGXRECT bar =
         toScreen(MenuLayout(RES_PZX_MYL_MAIN, HubArt::FRAME_HUB).box(HubArt::BOX_MORALE));
