@@ -79,6 +79,92 @@ TEST_F(CommonDrawingTest, TheMainMenuGetsItsBlurredPictureBackWithoutATitleBar) 
     EXPECT_EQ(inkOf(drawn([] { ui().DrawBackBtn(); })).w, 0);
 }
 
+TEST_F(CommonDrawingTest, EachScreenGetsTheCaptionOfItsGroup) {
+    constexpr int kNoBase = 3;
+    constexpr int kTitleBar = 3;
+    const std::pair<std::vector<int>, int> kCaptions[] = {
+        {{1, 59, 60, 61, 62, 63, 66, 67, 68, 70, 77}, 25},
+        {{5}, 9},
+        {{6}, 10},
+        {{7}, 11},
+        {{8}, 12},
+        {{9}, 15},
+        {{10}, 13},
+        {{11}, 14},
+        {{12, 13}, 16},
+        {{14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 73}, 17},
+        {{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 71, 72}, 28},
+        {{45}, 23},
+        {{50, 51, 52, 53, 54, 55}, 29},
+        {{56, 57, 58}, 34},
+        {{69}, 35},
+    };
+    const auto captionOf = [&](int id) {
+        for (const auto& [ids, caption] : kCaptions) {
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                return caption;
+            }
+        }
+        return -1;
+    };
+    protocol().showSoftKeys(false, false);
+    for (int id = 0; id <= MenuState::MAIN_LAST; ++id) {
+        protocol().m_nSoftKeyScreen = id;
+        const Screen expected = drawn([&] {
+            const MenuSprites sprites(RES_PZX_BACKGROUND);
+            if (id != MenuState::MAIN_MAINMENU) {
+                sprites.drawOnScreen(kTitleBar, 0, 0);
+            }
+            if (captionOf(id) >= 0) {
+                sprites.drawOnScreen(captionOf(id), 0, 0);
+            }
+            ui().DrawBackBtn();
+        });
+        EXPECT_TRUE(drawn([] { ui().DrawBackGround(kNoBase); }) == expected) << id;
+    }
+    protocol().m_nSoftKeyScreen = 5;
+    const Screen teams = drawn([] { ui().DrawBackGround(kNoBase); });
+    protocol().m_nSoftKeyScreen = 4;
+    EXPECT_FALSE(drawn([] { ui().DrawBackGround(kNoBase); }) == teams);
+}
+
+TEST_F(CommonDrawingTest, TheSoftKeyBarShowsTheKeysThatTheScreenOffers) {
+    const struct {
+        bool left;
+        bool right;
+        int firstIcon;
+        int secondIcon;
+        int screen;
+        int state;
+        std::vector<std::pair<int, int>> keys;  ///< Frame and screen x.
+    } kCases[] = {
+        {true, false, 0, 0, 4, 4, {{5, 43}}},
+        {false, true, 1, 0, 4, 4, {{7, 437}, {33, 240}}},
+        {false, false, 2, 1, 4, 4, {{32, 240}, {30, 240}}},
+        {false, false, 0, 2, 21, 21, {{31, 240}, {36, 240}}},
+        {false, false, 0, 0, 69, 69, {{37, 240}}},
+        {false, false, 0, 0, 69, 9, {}},
+    };
+    const int bottom = menuHeight() / 2 * 2;
+    for (const auto& test : kCases) {
+        protocol().showSoftKeys(test.left, test.right);
+        protocol().m_firstCentreIcon = test.firstIcon;
+        protocol().m_secondCentreIcon = test.secondIcon;
+        protocol().m_nSoftKeyScreen = test.screen;
+        CSStatic::MENU_STATE_ = test.state;
+        const Screen expected = drawn([&] {
+            const MenuSprites sprites(RES_PZX_BACKGROUND);
+            for (int x = 16; x <= 496; x += 32) {
+                sprites.drawOnScreen(4, x, bottom);
+            }
+            for (const auto& [frame, x] : test.keys) {
+                sprites.drawOnScreen(frame, x, bottom - 5);
+            }
+        });
+        EXPECT_TRUE(drawn([] { ui().DrawBackBtn(); }) == expected) << &test - kCases;
+    }
+}
+
 TEST_F(CommonDrawingTest, ATeamNeedsMoreMoraleThanAPlayerForAPlainBar) {
     const TGXRECT bar =
         toScreen(MenuLayout(RES_PZX_MYL_MAIN, HubArt::FRAME_HUB).box(HubArt::BOX_MORALE));

@@ -1,5 +1,6 @@
 #include "hollin/gamesys/app/application.h"
 #include "hollin/gamesys/text/text_entry.h"
+#include "hollin/menu/layout/result_box_layout.h"
 #include "tests/hollin/menu/ui/ui_fixture.h"
 
 namespace {
@@ -269,6 +270,74 @@ TEST_F(MessageBoxTest, AnUpgradeIsPaidOnce) {
     EXPECT_EQ(protocol().m_userLineUp.rows[3].abilities[2], 406);
     EXPECT_EQ(protocol().m_playerUp.current[2], 406);
     EXPECT_EQ(press({MC_KEY_SELECT}), MSGBOX_RESULT_CLOSED);
+}
+
+TEST_F(MessageBoxTest, AChangeDipsItsArrowOnItsOwnBeatsAndNoChangeShowsADash) {
+    const TGXRECT arrow = makeRect(-60, 0, 20, 12);
+    const TGXRECT number = makeRect(0, 0, 30, 12);
+    const auto result = [&](int change, int beat) {
+        protocol().m_screenAnimation = beat;
+        return drawn([&] { CScPopUpMgr::DrawResultBox(arrow, number, change); });
+    };
+    const Screen dash =
+        drawn([&] { CScMenuUtility::DrawBoundLeftUpFrame(number, 145, RES_PZX_MYL_MAIN); });
+    EXPECT_GT(inkOf(dash).w, 0);
+    EXPECT_TRUE(result(0, 0) == dash);
+
+    const struct {
+        int change;
+        int beat;
+        int dip;
+    } kCases[] = {
+        {12, 0, 1},  {12, 1, 1},  {12, 2, 0},  {12, 3, 0},  {12, 4, 1},
+        {-12, 0, 0}, {-12, 1, 1}, {-12, 2, 1}, {-12, 3, 0}, {-12, 5, 1},
+    };
+    for (const auto& [change, beat, dip] : kCases) {
+        const bool gain = change > 0;
+        const Screen expected = drawn([&, change = change, dip = dip] {
+            CScMenuUtility::DrawBoundEdgeFrame(movedBy(arrow, 0, dip), gain ? 76 : 77,
+                                               RES_PZX_MYL_MAIN);
+            CScCommonUI::DrawNumber(number, gain ? 4 : 3, std::abs(change));
+        });
+        EXPECT_TRUE(result(change, beat) == expected) << change << " at " << beat;
+    }
+    EXPECT_FALSE(result(12, 0) == result(12, 2));
+}
+
+TEST_F(MessageBoxTest, AResultHasACaptionPanelOnlyWhenItHasALineToShow) {
+    using namespace ResultArt;
+    saves().InitSeason();
+    const struct {
+        int kind;
+        int frame;
+        int panel;
+        std::array<int, 2> rows;
+        int losses;
+        bool shown;
+    } kCases[] = {
+        {MSGBOX_TRAINING_RESULT, FRAME_TRAINING, BOX_TRAINING_CAPTIONS, {-1, -1}, 0, false},
+        {MSGBOX_TRAINING_RESULT, FRAME_TRAINING, BOX_TRAINING_CAPTIONS, {-1, 48}, 0, true},
+        {MSGBOX_TEAM_JUDGE_RESULT, FRAME_TEAM, BOX_TEAM_CAPTIONS, {999, -1}, 1, false},
+        {MSGBOX_TEAM_JUDGE_RESULT, FRAME_TEAM, BOX_TEAM_CAPTIONS, {999, -1}, 4, true},
+        {MSGBOX_TEAM_EVENT_RESULT, FRAME_TEAM, BOX_TEAM_CAPTIONS, {999, -1}, 4, false},
+    };
+    for (const auto& test : kCases) {
+        protocol().m_results.training.captions.rows = test.rows;
+        protocol().m_results.team.captions.rows = test.rows;
+        saves().m_season.director.winsInARow = 0;
+        saves().m_season.director.lossesInARow = static_cast<uint16_t>(test.losses);
+        open(test.kind);
+        const Screen pixels = drawn([] { firstBox().MessageBoxDraw(); });
+        const TGXRECT place = toScreen(MenuLayout(RES_PZX_MYL_MAIN, test.frame).box(test.panel));
+        ASSERT_GT(place.w * place.h, 0);
+        bool plain = true;
+        for (int y = place.y; y < place.y + place.h; ++y) {
+            for (int x = place.x; x < place.x + place.w; ++x) {
+                plain = plain && pixels[y * kWidth + x] == pixels[place.y * kWidth + place.x];
+            }
+        }
+        EXPECT_EQ(!plain, test.shown) << test.kind << ", " << test.rows[0] << ", " << test.losses;
+    }
 }
 
 TEST(StreakBonus, FollowsTheRunOfWinsBeforeThatOfLosses) {
