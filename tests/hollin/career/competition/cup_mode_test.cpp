@@ -114,4 +114,11 @@ TEST_F(CupMode, ACupThatIsLostCountsAsPlayedAndPaysNothing) {
     EXPECT_EQ(saves().m_option.gPoints, points);
 }
 
+TEST_F(CupMode, ADrawnKnockOutMatchSendsTheUserThrough) {
+    begin(CUP_AMERICAN);
+    play(1, 2, 2);
+    EXPECT_NE(slotOf(cup().worldCup.quarterFinals.slots, cup().team), kNoSlot);
+    EXPECT_EQ(saves().m_network.cupPoints.draws, 1);
+}
+
 }  // namespace
