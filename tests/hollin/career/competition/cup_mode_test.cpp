@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "hollin/career/competition/fixtures.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "tests/support/hollin/game_test.h"
@@ -58,6 +61,7 @@ TEST_F(CupMode, EachCupPaysItsPrizeAndSetsItsTrophy) {
         const int points = saves().m_option.gPoints;
         begin(kind);
         const int prize = menuValue(RES_XLS_CUP_BASE, CUP_COLUMN_PRIZE, kind);
+        EXPECT_GT(prize, 0);
         play(kind == CUP_AMERICAN || kind == CUP_ASIAN ? 4 : 7, 2, 1);
         const CupTotals totals = finish();
         EXPECT_EQ(totals.played, 1);
@@ -112,6 +116,35 @@ TEST_F(CupMode, ACupThatIsLostCountsAsPlayedAndPaysNothing) {
     EXPECT_EQ(totals.played, 1);
     EXPECT_EQ(totals.won, 0);
     EXPECT_EQ(saves().m_option.gPoints, points);
+}
+
+TEST_F(CupMode, ADrawnKnockOutMatchSendsTheUserThrough) {
+    begin(CUP_AMERICAN);
+    play(1, 2, 2);
+    EXPECT_NE(slotOf(cup().worldCup.quarterFinals.slots, cup().team), kNoSlot);
+    EXPECT_EQ(saves().m_network.cupPoints.draws, 1);
+}
+
+TEST_F(CupMode, TheGroupsAreDealtFromFivePotsWithTheUserFirst) {
+    struct Pot {
+        int first;
+        int count;
+        int placed;
+    };
+    // The last of the first pot stays out: 33 teams for 32 places.
+    constexpr Pot kPots[] = {{0, 36, 13}, {36, 10, 5}, {46, 6, 4}, {52, 8, 6}, {60, 10, 4}};
+    begin(CUP_TORVANE);
+    const auto& teams = cup().worldCup.groups.teams;
+    ASSERT_LT(cup().team, kPots[0].count);
+    EXPECT_EQ(teams[0], cup().team);
+    EXPECT_EQ(std::set(teams.begin(), teams.end()).size(), teams.size());
+    for (const Pot& pot : kPots) {
+        EXPECT_EQ(std::count_if(
+                      teams.begin(), teams.end(),
+                      [&](int team) { return team >= pot.first && team < pot.first + pot.count; }),
+                  pot.placed)
+            << pot.first;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "hollin/career/missions/mission_layout.h"
+#include "hollin/career/missions/mission_rules.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "tests/support/hollin/game_test.h"
 
@@ -89,6 +93,32 @@ TEST_F(Missions, TheSetUpComesFromTheTableAndKeepsNothingOfAnEarlierMatch) {
     EXPECT_EQ(setup.lineUp.user[kAceSlot], kNoPlayerId);
     for (int slot = 0; slot < kAceSlot; ++slot) {
         EXPECT_NEAR(setup.condition.user[slot], slot < 11 ? 6999 : 7250, slot < 11 ? 1400 : 1250);
+    }
+}
+
+TEST_F(Missions, AClearedMissionOpensItselfAndTheNextAndTheCursorGoesPastTheHighest) {
+    struct Case {
+        std::vector<int> cleared;
+        std::vector<int> open;
+        int cursor;
+    };
+    const Case cases[] = {
+        {{}, {0}, 0},
+        {{5}, {0, 5, 6}, 6},
+        {{2, 9}, {0, 2, 3, 9, 10}, 10},
+        {{19}, {0, 19}, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.cleared));
+        saves().m_dramatic.clearCounts.fill(0);
+        for (const int mission : c.cleared) {
+            saves().m_dramatic.clearCounts[mission] = 1;
+        }
+        for (int mission = 0; mission < kMissionCount; ++mission) {
+            const bool open = std::find(c.open.begin(), c.open.end(), mission) != c.open.end();
+            EXPECT_EQ(isMissionOpen(mission), open) << mission;
+        }
+        EXPECT_EQ(nextMission(), c.cursor);
     }
 }
 
