@@ -1,3 +1,7 @@
+#include "hollin/gamesys/data/resource_registry.h"
+#include "hollin/gamesys/data/team_tables.h"
+#include "hollin/gamesys/data/typed_table.h"
+#include "hollin/gfx/random.h"
 #include "hollin/match/settings/match_settings.h"
 #include "hollin/menu/prematch/shared_screens/option_rows.h"
 #include "tests/hollin/menu/prematch/pre_match_fixture.h"
@@ -120,6 +124,56 @@ TEST_F(HandOff, WithoutAKitChoiceTheLastKitsAreWorn) {
     commonUi().GotoNextRace();
     EXPECT_EQ(setup().kit.user, KIT_AWAY);
     EXPECT_EQ(setup().kit.opponent, KIT_HOME);
+}
+
+TEST_F(HandOff, TheKitsThatClashLeastAreChosenAndTheLowerOnATie) {
+    openExhibitionHub();
+    TZXLLoader& teams = *CScResMgr::instance().GetXLL(RES_XLS_TEAM);
+    TZXLLoader& clashes = *CScResMgr::instance().GetXLL(RES_XLS_UNI_SELECT);
+    constexpr int kUserHome = 1, kUserAway = 2, kOpponentHome = 3, kOpponentAway = 4;
+    const auto setShirt = [&](int team, int kit, int colour) {
+        teams.SetVal(kit + KIT_SHIRT_COLOUR, team, colour);
+    };
+    setShirt(0, TEAM_COLUMN_HOME_KIT, kUserHome);
+    setShirt(0, TEAM_COLUMN_AWAY_KIT, kUserAway);
+    setShirt(1, TEAM_COLUMN_HOME_KIT, kOpponentHome);
+    setShirt(1, TEAM_COLUMN_AWAY_KIT, kOpponentAway);
+
+    // The user's shirt gives the column, the opponent's the row; by kit combination.
+    const struct {
+        std::array<int, 4> clash;
+        int chosen;
+    } cases[] = {{{50, 20, 20, 99}, KIT_CHOICE_OPPONENT_AWAY},
+                 {{99, 99, 99, 98}, KIT_CHOICE_USER_AWAY | KIT_CHOICE_OPPONENT_AWAY},
+                 {{0, 0, 0, 0}, 0},
+                 {{99, 120, 99, 100}, PreMatchArea::kNotChosen}};
+    for (const auto& c : cases) {
+        clashes.SetVal(kUserHome, kOpponentHome, c.clash[0]);
+        clashes.SetVal(kUserHome, kOpponentAway, c.clash[1]);
+        clashes.SetVal(kUserAway, kOpponentHome, c.clash[2]);
+        clashes.SetVal(kUserAway, kOpponentAway, c.clash[3]);
+        CScCommonUI::UniSelecter(0, 1);
+        EXPECT_EQ(choices().kitChoice, c.chosen) << c.clash[0] << c.clash[1] << c.clash[2];
+    }
+}
+
+TEST_F(HandOff, ARandomPitchIsWetInOneMatchOfTen) {
+    openExhibitionHub();
+    const auto conditionOf = [this](int option) {
+        choices().pitchOption = static_cast<int8_t>(option);
+        commonUi().GotoNextRace();
+        return setup().pitchCondition;
+    };
+    EXPECT_EQ(conditionOf(1), PITCH_DRY);
+    EXPECT_EQ(conditionOf(2), PITCH_WET);
+    int wet = 0;
+    for (int match = 0; match < 400; ++match) {
+        // Saving the ace's use seeds the generator from the clock, which stands still here.
+        g_uiRandomNext = static_cast<uint32_t>(match) * 2654435761u;
+        wet += conditionOf(PreMatchArea::kRandomPitch) == PITCH_WET;
+    }
+    EXPECT_GT(wet, 20);
+    EXPECT_LT(wet, 65);
 }
 
 TEST_F(HandOff, TheTutorialKeepsItsFormationThroughAPauseAndPaysOnce) {

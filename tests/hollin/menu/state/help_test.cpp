@@ -41,6 +41,19 @@ TEST_F(Help, ALongPageScrollsAndANewOneStartsAtItsTop) {
     EXPECT_EQ(page().textY, page().textTop);
 }
 
+TEST_F(Help, AShortPageStaysAtItsTopWithAThumbAsLongAsTheBar) {
+    goTo(MenuState::MAIN_HELP);
+    CScCommonUI::layOutHelpPage("Two words", commonUi().m_secondGrid);
+    const TGXRECT bar =
+        MenuLayout(RES_PZX_MAIN_SUBMENU, NoticeArt::FRAME_NOTICE).box(NoticeArt::BOX_SCROLL_BAR);
+    EXPECT_EQ(page().stepCount, 1);
+    press(MC_KEY_DOWN);
+    EXPECT_EQ(page().textY, page().textTop);
+    EXPECT_EQ(page().thumb.y, bar.y);
+    EXPECT_EQ(page().thumb.h, bar.h);
+    EXPECT_EQ(page().travel, 0);
+}
+
 TEST_F(Help, InAMatchBackReturnsToThePauseMenu) {
     goTo(MenuState::MAIN_HELP);
     CScGameingSetting::instance().m_active = true;
