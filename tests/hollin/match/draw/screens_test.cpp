@@ -1,6 +1,8 @@
 // Whole screens on the sample art, saved as screenshots for a person to look at.
 #include <gmock/gmock.h>
 
+#include "hollin/gamesys/shared/protocol.h"
+#include "hollin/match/settings/match_settings.h"
 #include "hollin/match/tutorial_table.h"
 #include "tests/hollin/match/draw/drawing_fixture.h"
 #include "tests/support/hollin/hollin_screen.h"
@@ -61,6 +63,15 @@ TEST_F(MatchScreens, FromKickOffToAGoalAndACard) {
     save("pause", 2);
     match().ChangeStage(STAGE_YELLOWCARD);
     save("card", 11);
+
+    CScGameingSetting& settings = CScGameingSetting::instance();
+    settings.m_playerStates[3] = PLAYER_STATE_BOOKED;
+    settings.m_playerStates[5] = PLAYER_STATE_SENT_OFF;
+    // As the menus that start a match would have it: the badges go by the formation.
+    CScProtocol::instance().m_preMatch.formation.user = settings.m_formation;
+    settings.SetState(SETTING_CHANGE_ENTRY);
+    match().ChangeStage(STAGE_SETTING);
+    save("line-up", 2);
 }
 
 TEST_F(MatchScreens, FromExtraTimeToTheResultOfAShootOut) {
