@@ -91,7 +91,12 @@ void CScMenuState::EVENT_HANDLE_MAIN_MAINMENU() {
     CScProtocol& protocol = CScProtocol::instance();
     protocol.m_bLeftSoftKey = m_pMenuBall->m_listOpen;
     const int pressed = CScMenuUtility::KeyMap(m_nKey);
-    // While a box is open the touched rectangles are its own, and must move nothing behind it.
+    // While a box is open the touched rectangles are its own, and must move nothing behind it. A
+    // box that another screen has left open on the second layer is answered first.
+    if (secondBox().isOpen()) {
+        secondBox().feed(pressed);
+        return;
+    }
     if (firstBox().isOpen()) {
         if (const std::optional<BoxAnswer> answer = firstBox().feed(pressed)) {
             answerMainMenuBox(*answer);

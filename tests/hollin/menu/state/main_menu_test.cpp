@@ -120,6 +120,18 @@ TEST_F(MainMenu, OffersTheTutorialOnce) {
     EXPECT_TRUE(ring().m_listOpen);
 }
 
+TEST_F(MainMenu, ABoxLeftOpenOnTheSecondLayerIsAnsweredFirst) {
+    secondBox().show(Purpose::ENTRY_EMPTY, MSGBOX_OK, "!CLeft open");
+    settle();
+    press(MC_KEY_DOWN);
+    EXPECT_EQ(ring().m_selected, MAIN_ITEM_MODES);
+    press(MC_KEY_SELECT);
+    EXPECT_FALSE(secondBox().isOpen());
+    EXPECT_FALSE(firstBox().isOpen());
+    press(MC_KEY_DOWN);
+    EXPECT_EQ(ring().m_selected, MAIN_ITEM_HELP);
+}
+
 TEST_F(MainMenu, AFinishedTutorialPaysOnceAndOnlyAfterTheOffer) {
     const int before = saves().m_option.gPoints;
     CSStatic::SGameReturnSet.tutorialCompleted = true;

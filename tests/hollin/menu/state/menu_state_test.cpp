@@ -190,6 +190,40 @@ TEST_F(MenuFrame, ItsOwnScreensBearRandomKeysTapsAndPauses) {
                              {MAIN_TITLE, MAIN_SETUP, MAIN_HELP, MAIN_EX_HELP, MAIN_EDITPLAYER}));
 }
 
+// Every menu but the online screens, which reach for a server that is not there. A match that
+// starts, or an online screen, ends the round, and the next begins on the files saved so far.
+TEST_F(MenuFrame, AllMenusBearRandomKeysTapsAndPauses) {
+    constexpr int kKeys[] = {MC_KEY_UP,   MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
+                             MC_KEY_BACK, '#',         '*',         '0',          '1',
+                             '3',         '5',         '7',         '9'};
+    constexpr uint32_t kSeed = 20261228;
+    std::mt19937 random(kSeed);
+    std::set<int> positions;
+    int matches = 0;
+    for (int ticks = 0; ticks < support::wholeOrSample(100000, 10000); ++ticks) {
+        const unsigned choice = random() % 100;
+        if (choice < 45) {
+            pressOnce(kKeys[random() % std::size(kKeys)]);
+        } else if (choice < 98) {
+            const int x = random() % 480;
+            tapOnce(x, random() % 320);
+        } else {
+            driver.pause();
+            driver.resume();
+            tick();
+        }
+        if (!inMenus()) {
+            ++matches;
+            restartAtMainMenu();
+        } else if (subMenuOf(state()) == SUB_MENU_NETWORK) {
+            restartAtMainMenu();
+        }
+        positions.insert(CSStatic::GET_STATE_POS_(state()));
+    }
+    EXPECT_EQ(positions.size(), 3u) << "seed " << kSeed;
+    EXPECT_GT(matches, 0) << "seed " << kSeed;
+}
+
 TEST_F(MenuFrame, TheLoadingTipIsOneOfItsMode) {
     int tip = -1;
     standin::setLogSink([&tip](const std::string&, const std::string& line) {

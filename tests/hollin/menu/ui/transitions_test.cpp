@@ -71,6 +71,20 @@ TEST_F(TransitionTest, InAWipeTheNewPictureFollowsTheOldWithoutAGap) {
     }
 }
 
+TEST_F(TransitionTest, AShakeMovesThePictureByItsSixSteps) {
+    // A vertical step moves one row further than it says.
+    const TGXPOINT kPlaces[] = {{98, 100}, {97, 103}, {99, 103}, {99, 100}, {100, 104}, {98, 102}};
+    CGsGraphics::instance().ClearScreen(kPixelBlack);
+    services.at(100, 100) = kPixelWhite;
+    transitions.SetMode(SCREEN_MODE_SHAKE, 0, WIPE_RANDOM, 0);
+    for (const TGXPOINT place : kPlaces) {
+        transitions.Run();
+        EXPECT_EQ(services.at(place.x, place.y), kPixelWhite) << place.x << ", " << place.y;
+    }
+    transitions.Run();
+    EXPECT_FALSE(transitions.blocksInput());
+}
+
 TEST_F(TransitionTest, AWipeOfNoDurationDoesNotStart) {
     transitions.SetMode(SCREEN_MODE_WIPE, 0, WIPE_LEFT, 0);
     EXPECT_EQ(transitions.m_nMode, SCREEN_MODE_NONE);
