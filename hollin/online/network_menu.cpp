@@ -80,7 +80,10 @@ void CScNetWork::DrawProcess() {
 void CScNetWork::EventProcess() {
     const int key = std::exchange(m_nLastKey, MC_KEY_NONE);
     CScPopUpMgr& box = firstBox();
-    if (box.isOpen()) {
+    // A refusal of the typed ranking ID opens on the second layer, over the entry box.
+    if (secondBox().isOpen()) {
+        secondBox().feed(CScMenuUtility::KeyMap(key));
+    } else if (box.isOpen()) {
         const int purpose = box.purpose();
         const bool keyedFirst = purpose == Purpose::NET_WAIT || purpose == kKeyedBeforeTheScreen ||
                                 purpose == Purpose::NET_MESSAGE;

@@ -215,8 +215,6 @@ TEST_F(MenuFrame, AllMenusBearRandomKeysTapsAndPauses) {
         if (!inMenus()) {
             ++matches;
             restartAtMainMenu();
-        } else if (subMenuOf(state()) == SUB_MENU_NETWORK) {
-            restartAtMainMenu();
         }
         positions.insert(CSStatic::GET_STATE_POS_(state()));
     }
