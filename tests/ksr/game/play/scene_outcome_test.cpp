@@ -158,4 +158,41 @@ TEST_F(SceneOutcome, TheWaitingCreatureBlinksAndFidgets) {
     EXPECT_EQ(creature.targetIdle->getCurrentTimelineIndex(), CREATURE_IDLE);
 }
 
+TEST_F(SceneOutcome, ASpiderCarriesTheCandyOffAgainstGravityAndItsRopesFadeOut) {
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "down");
+        // The candy hangs from a spider's rope, and from a second rope to the side.
+        const float hookY = flipped ? 330 : 150;
+        play(element("candy", {160, 240}) + hook({160, hookY}, 70, "spider='true'") +
+             hook({40, 240}, 100));
+        if (flipped) {
+            scene().onButtonPressed(0);
+        }
+        ASSERT_TRUE(runUntilSound(SOUND_SPIDER_WIN, 10000));
+        Bungee* side = grab(1)->rope;
+        ASSERT_NE(side, nullptr);
+        EXPECT_TRUE(side->isCut());
+        EXPECT_FALSE(side->cutFlash) << "the rope fades whole";
+        EXPECT_EQ(side->tail, candies().star);
+        EXPECT_TRUE(candies().noCandy);
+
+        BaseElement* thief = candies().candy->parent;
+        ASSERT_NE(thief, nullptr);
+        const float startY = thief->y;
+        const Vector held = candies().star->pos;
+        run(1300);
+        // Its fading ropes may still nudge it, but nothing makes it fall.
+        EXPECT_LT(vectDistance(candies().star->pos, held), 5);
+        EXPECT_EQ(grab(1)->rope, side);
+        if (flipped) {
+            EXPECT_LT(thief->y, startY - 300);
+        } else {
+            EXPECT_GT(thief->y, startY + 300);
+        }
+        run(800);
+        EXPECT_EQ(grab(1)->rope, nullptr);
+        EXPECT_EQ(losses, 1);
+    }
+}
+
 }  // namespace
