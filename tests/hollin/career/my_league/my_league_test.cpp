@@ -45,6 +45,9 @@ protected:
     /// Answers every line and box until the hub takes keys.
     bool reachHub() {
         for (int tick = 0; tick < 20 * kPatience; ++tick) {
+            if (career().pendingEnding != 0) {
+                lastEnding = career().pendingEnding;
+            }
             if (state() == MYL_LOCKER && !firstBox().isOpen() && !secondBox().isOpen() &&
                 !CSStatic::EXIST_RESERVE_STATE_()) {
                 settle();
@@ -59,6 +62,8 @@ protected:
         }
         return false;
     }
+
+    int lastEnding = kNoEnding;  ///< The ending script that was last seen running.
 
     void tapHubButton(int button) {
         const TGXRECT place =
@@ -353,6 +358,46 @@ TEST_F(MyLeague, TheNewYearClearsTheYearlyCountsAndKeepsTheNickname) {
     }
     EXPECT_GT(kept, 0) << "the sample table keeps some events for the whole career";
     EXPECT_GT(cleared, rows / 2);
+}
+
+TEST_F(MyLeague, ACareerRunsFromItsCreationThroughItsYearsToAnEnding) {
+    create();
+    std::set<int> cupYears;
+    bool playOffs = false;
+    int matches = 0;
+    // Seven years of a player who never shines: the manager lets him go after the seventh.
+    for (; matches < 8 * kMatchdaysPerYear && reachHub(); ++matches) {
+        const int year = player().year;
+        const int day = player().matchday;
+        SCOPED_TRACE(year * 100 + day);
+        if (isInternationalCupYear(year)) {
+            cupYears.insert(year);
+        }
+        playMatch(2 + day % 2, day % 3);
+        if (HasFatalFailure()) {
+            return;
+        }
+        const League& league = career().league;
+        playOffs = playOffs || (league.championshipBegun != 0 && league.champion != kUndecidedTeam);
+        if (!isInternationalCupYear(year) && day <= 2 * (kLeagueSize - 1) &&
+            player().year == year) {
+            expectTableAddsUp(day);
+        }
+        if (year == 3 && day == 12) {
+            restartAtMainMenu();
+            protocol().m_nMenuMode = MODE_MY_LEAGUE;
+            goTo(MYL_CONTINUE);
+            EXPECT_EQ(player().year, 3);
+            EXPECT_EQ(player().matchday, 13) << "the career resumes where it stopped";
+            expectTableAddsUp(day);
+        }
+    }
+    EXPECT_EQ(matches, 7 * kMatchdaysPerYear);
+    EXPECT_EQ(state(), MAIN_MAINMENU);
+    EXPECT_EQ(lastEnding, ENDING_RELEASED);
+    EXPECT_FALSE(CScSaveMgr::ExistFile(kMyLeagueFile)) << "the career has ended";
+    EXPECT_EQ(cupYears, (std::set<int>{2, 6}));
+    EXPECT_TRUE(playOffs);
 }
 
 TEST_F(MyLeague, ATrainingWithItsEquipmentGainsTwoMoreAndUsesTheMatchdaysAction) {
