@@ -400,6 +400,33 @@ TEST_F(MyLeague, ACareerRunsFromItsCreationThroughItsYearsToAnEnding) {
     EXPECT_TRUE(playOffs);
 }
 
+TEST_F(MyLeague, DrawsInTheStepLadderCarryTheThirdPlacedClubToTheTitle) {
+    create();
+    ASSERT_TRUE(reachHub());
+    const int user = career().team;
+    const int others[] = {(user + 1) % 60, (user + 2) % 60, (user + 3) % 60};
+    League& league = career().league;
+    league.drawn = 1;
+    league.championshipBegun = 1;
+    league.phase = LEAGUE_PHASE_CHAMPIONSHIP;
+    league.playOffPlaces = {others[0], others[1], user, others[2]};
+    league.firstPlayOffWinner = league.secondPlayOffWinner = league.champion = kUndecidedTeam;
+    saves().m_option.unlocks.fill(0);
+    player().matchday = 2 * (kLeagueSize - 1) + 1;
+    saves().SaveMyLeague();
+    for (int round = 0; round < 3 && career().league.champion == kUndecidedTeam; ++round) {
+        SCOPED_TRACE(round);
+        playMatch(2, 2);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(career().league.firstPlayOffWinner, user);
+    EXPECT_EQ(career().league.secondPlayOffWinner, user);
+    EXPECT_EQ(career().league.champion, user);
+    EXPECT_EQ(saves().m_option.unlocks[UNLOCK_TITLE_IN_FIRST_YEAR], 1) << "a title in year 1";
+}
+
 TEST_F(MyLeague, ATrainingWithItsEquipmentGainsTwoMoreAndUsesTheMatchdaysAction) {
     atHub();
     player().trainingEquipment[0] = ITEM_FIRST_TRAINING_EQUIPMENT + TRAIN_SPEED;
