@@ -427,6 +427,25 @@ TEST_F(MyLeague, DrawsInTheStepLadderCarryTheThirdPlacedClubToTheTitle) {
     EXPECT_EQ(saves().m_option.unlocks[UNLOCK_TITLE_IN_FIRST_YEAR], 1) << "a title in year 1";
 }
 
+TEST_F(MyLeague, MoraleThatTheVerdictLowersIsAnnouncedBackInTheHub) {
+    atHub();
+    player().morale = 62;
+    player().minusSkills.clear();
+    saves().SaveMyLeague();
+    // A loss costs 4 to 7 morale: the band below 61 starts there.
+    playMatch(0, 1, false);
+    ASSERT_LT(player().morale, 61);
+    bool warned = false;
+    for (int tick = 0; tick < 20 * kPatience && !warned; ++tick) {
+        warned = state() == MYL_LOCKER && firstBox().isOpen() &&
+                 firstBox().text().find("due to the reduction in morale") != std::string::npos;
+        if (!warned) {
+            pressOnce(MC_KEY_SELECT);
+        }
+    }
+    EXPECT_TRUE(warned);
+}
+
 TEST_F(MyLeague, ATrainingWithItsEquipmentGainsTwoMoreAndUsesTheMatchdaysAction) {
     atHub();
     player().trainingEquipment[0] = ITEM_FIRST_TRAINING_EQUIPMENT + TRAIN_SPEED;
