@@ -1,11 +1,13 @@
 // My league driven by keys through its real screens, with the test deciding how each match ends.
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/saves/required_table.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/gamesys/particles/particle_manager.h"
 #include "tests/support/hollin/game_test.h"
@@ -43,6 +45,9 @@ protected:
     /// Answers every line and box until the hub takes keys.
     bool reachHub() {
         for (int tick = 0; tick < 20 * kPatience; ++tick) {
+            if (career().pendingEnding != 0) {
+                lastEnding = career().pendingEnding;
+            }
             if (state() == MYL_LOCKER && !firstBox().isOpen() && !secondBox().isOpen() &&
                 !CSStatic::EXIST_RESERVE_STATE_()) {
                 settle();
@@ -58,6 +63,8 @@ protected:
         return false;
     }
 
+    int lastEnding = kNoEnding;  ///< The ending script that was last seen running.
+
     void tapHubButton(int button) {
         const TGXRECT place =
             MenuLayout(RES_PZX_MYL_MAIN, MyLeagueArt::FRAME_TOP_BUTTONS).box(button);
@@ -68,7 +75,9 @@ protected:
     }
 
     /// From the hub: the match, with that score, and the manager's verdict.
-    void playMatch(int scored, int conceded, bool screenshots = false) {
+    /// `afterMatch` may change what the match leaves before the judgement reads it.
+    void playMatch(int scored, int conceded, bool screenshots = false,
+                   const std::function<void()>& afterMatch = {}) {
         ASSERT_TRUE(reachHub());
         tapHubButton(HUB_MATCH);
         ASSERT_EQ(state(), MYL_PRE_RACE);
@@ -78,12 +87,19 @@ protected:
         ASSERT_TRUE(support::isMatchDue())
             << "year " << player().year << " day " << player().matchday;
         support::handBackMatch(scored, conceded, MYL_DIRECTOR_JUDGE);
+        if (afterMatch) {
+            afterMatch();
+        }
         BackStack& stack = *protocol().GetStack();
         stack.clear();
         stack.push(MAIN_MAINMENU);
         stack.push(MYL_CONTINUE);
         settle();
         ASSERT_EQ(state(), MYL_DIRECTOR_JUDGE);
+        if (protocol().m_screenAnimation <= 5) {
+            press(MC_KEY_SELECT);
+            EXPECT_FALSE(firstBox().isOpen()) << "a key held from the match skips no verdict";
+        }
         tick(8);
         if (screenshots) {
             screenshot("my_league_judgement");
@@ -257,6 +273,177 @@ TEST_F(MyLeague, AYearOfLeagueMatchesAddsUpAndTheNextIsAnInternationalCupYear) {
     EXPECT_EQ(player().matchday, 1);
     EXPECT_EQ(career().worldCup.stage, CUP_STAGE_FRIENDLIES);
     EXPECT_EQ(career().league.rows[0].wins + career().league.rows[0].losses, 0);
+}
+
+TEST_F(MyLeague, AMatchKeepsTheSquadsConditionAndCountsTheRuns) {
+    struct Case {
+        int place19;  ///< An ace, a team player or nobody.
+        int place20;
+        int scored;
+        int conceded;
+        bool aceOrPlayerKept;  ///< Whether the 19th place's stamina is stored.
+        bool createdKept;
+    };
+    create();
+    const int club = career().team;
+    const int lastPlayer = club * kPlayerRowsPerTeam + 18;
+    const Case kCases[] = {
+        {kNoPlayerId, kCreatedPlayerId, 2, 0, false, false},
+        {lastPlayer, kNoPlayerId, 0, 1, true, false},
+        {kFirstAceId, kCreatedPlayerId, 1, 1, false, true},
+        {lastPlayer, kCreatedPlayerId, 3, 1, true, true},
+    };
+    for (const Case& check : kCases) {
+        SCOPED_TRACE(check.place19 * 100000 + check.place20);
+        career().conditions.fill(7);
+        player().winsInARow = player().skillWinsInARow = 2;
+        player().lossesInARow = player().skillLossesInARow = 3;
+        saves().SaveMyLeague();
+        playMatch(check.scored, check.conceded, false, [&] {
+            LineUp& user = CSStatic::SGameDataSet.lineUp.user;
+            user[kAceSlot] = check.place19;
+            user[kCreatedPlayerSlot] = check.place20;
+            for (int place = 0; place < kSquadSlots; ++place) {
+                CSStatic::SGameReturnSet.condition[place] = static_cast<uint16_t>(100 + place);
+            }
+        });
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ(career().conditions[0], 100);
+        EXPECT_EQ(career().conditions[17], 117);
+        EXPECT_EQ(career().conditions[18], check.aceOrPlayerKept ? 118 : 7);
+        EXPECT_EQ(career().conditions[kStoredSquadEntry], check.createdKept ? 119 : 7);
+
+        const bool won = check.scored > check.conceded;
+        const bool lost = check.scored < check.conceded;
+        EXPECT_EQ(player().winsInARow, won ? 3 : 0);
+        EXPECT_EQ(player().skillWinsInARow, won ? 3 : 0);
+        EXPECT_EQ(player().lossesInARow, lost ? 4 : 0);
+        EXPECT_EQ(player().skillLossesInARow, lost ? 4 : 0);
+    }
+}
+
+TEST_F(MyLeague, TheNewYearClearsTheYearlyCountsAndKeepsTheNickname) {
+    create();
+    ASSERT_TRUE(reachHub());
+    player().matchday = kMatchdaysPerYear;
+    player().nickname.set("Iron Boots");
+    player().trainingsThisYear = 4;
+    player().activitiesThisYear = 3;
+    career().eventCounters.fill(5);
+    career().league = League{};
+    career().league.phase = LEAGUE_PHASE_FRIENDLIES;
+    saves().SaveMyLeague();
+    playMatch(1, 0, false, [] { player().nicknamesEarned.fill(1); });
+    ASSERT_EQ(player().year, 2);
+    EXPECT_EQ(player().matchday, 1);
+    EXPECT_EQ(player().trainingsLastYear, 4);
+    EXPECT_EQ(player().activitiesLastYear, 3);
+    EXPECT_EQ(player().trainingsThisYear, 0);
+    EXPECT_EQ(player().activitiesThisYear, 0);
+    EXPECT_EQ(career().nicknames.of(2).str(), "Iron Boots");
+    EXPECT_EQ(career().worldCup.champion, kUndecidedTeam);
+    const int rows = requiredTable(RES_XLS_EVENT_CONDITION).GetY();
+    int kept = 0;
+    int cleared = 0;
+    for (int row = 0; row < rows; ++row) {
+        // Events that the new matchday has just shown may count again.
+        if (menuValue(RES_XLS_EVENT_CONDITION, 15, row) != 0) {
+            EXPECT_GE(career().eventCounters[row], 5) << row;
+            ++kept;
+        } else if (career().eventCounters[row] == 0) {
+            ++cleared;
+        }
+    }
+    EXPECT_GT(kept, 0) << "the sample table keeps some events for the whole career";
+    EXPECT_GT(cleared, rows / 2);
+}
+
+TEST_F(MyLeague, ACareerRunsFromItsCreationThroughItsYearsToAnEnding) {
+    create();
+    std::set<int> cupYears;
+    bool playOffs = false;
+    int matches = 0;
+    // Seven years of a player who never shines: the manager lets him go after the seventh.
+    for (; matches < 8 * kMatchdaysPerYear && reachHub(); ++matches) {
+        const int year = player().year;
+        const int day = player().matchday;
+        SCOPED_TRACE(year * 100 + day);
+        if (isInternationalCupYear(year)) {
+            cupYears.insert(year);
+        }
+        playMatch(2 + day % 2, day % 3);
+        if (HasFatalFailure()) {
+            return;
+        }
+        const League& league = career().league;
+        playOffs = playOffs || (league.championshipBegun != 0 && league.champion != kUndecidedTeam);
+        if (!isInternationalCupYear(year) && day <= 2 * (kLeagueSize - 1) &&
+            player().year == year) {
+            expectTableAddsUp(day);
+        }
+        if (year == 3 && day == 12) {
+            restartAtMainMenu();
+            protocol().m_nMenuMode = MODE_MY_LEAGUE;
+            goTo(MYL_CONTINUE);
+            EXPECT_EQ(player().year, 3);
+            EXPECT_EQ(player().matchday, 13) << "the career resumes where it stopped";
+            expectTableAddsUp(day);
+        }
+    }
+    EXPECT_EQ(matches, 7 * kMatchdaysPerYear);
+    EXPECT_EQ(state(), MAIN_MAINMENU);
+    EXPECT_EQ(lastEnding, ENDING_RELEASED);
+    EXPECT_FALSE(CScSaveMgr::ExistFile(kMyLeagueFile)) << "the career has ended";
+    EXPECT_EQ(cupYears, (std::set<int>{2, 6}));
+    EXPECT_TRUE(playOffs);
+}
+
+TEST_F(MyLeague, DrawsInTheStepLadderCarryTheThirdPlacedClubToTheTitle) {
+    create();
+    ASSERT_TRUE(reachHub());
+    const int user = career().team;
+    const int others[] = {(user + 1) % 60, (user + 2) % 60, (user + 3) % 60};
+    League& league = career().league;
+    league.drawn = 1;
+    league.championshipBegun = 1;
+    league.phase = LEAGUE_PHASE_CHAMPIONSHIP;
+    league.playOffPlaces = {others[0], others[1], user, others[2]};
+    league.firstPlayOffWinner = league.secondPlayOffWinner = league.champion = kUndecidedTeam;
+    saves().m_option.unlocks.fill(0);
+    player().matchday = 2 * (kLeagueSize - 1) + 1;
+    saves().SaveMyLeague();
+    for (int round = 0; round < 3 && career().league.champion == kUndecidedTeam; ++round) {
+        SCOPED_TRACE(round);
+        playMatch(2, 2);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(career().league.firstPlayOffWinner, user);
+    EXPECT_EQ(career().league.secondPlayOffWinner, user);
+    EXPECT_EQ(career().league.champion, user);
+    EXPECT_EQ(saves().m_option.unlocks[UNLOCK_TITLE_IN_FIRST_YEAR], 1) << "a title in year 1";
+}
+
+TEST_F(MyLeague, MoraleThatTheVerdictLowersIsAnnouncedBackInTheHub) {
+    atHub();
+    player().morale = 62;
+    player().minusSkills.clear();
+    saves().SaveMyLeague();
+    // A loss costs 4 to 7 morale: the band below 61 starts there.
+    playMatch(0, 1, false);
+    ASSERT_LT(player().morale, 61);
+    bool warned = false;
+    for (int tick = 0; tick < 20 * kPatience && !warned; ++tick) {
+        warned = state() == MYL_LOCKER && firstBox().isOpen() &&
+                 firstBox().text().find("due to the reduction in morale") != std::string::npos;
+        if (!warned) {
+            pressOnce(MC_KEY_SELECT);
+        }
+    }
+    EXPECT_TRUE(warned);
 }
 
 TEST_F(MyLeague, ATrainingWithItsEquipmentGainsTwoMoreAndUsesTheMatchdaysAction) {
