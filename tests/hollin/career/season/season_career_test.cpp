@@ -137,6 +137,31 @@ TEST_F(SeasonCareer, TenMatchesPlayedInjuredEndTheCareerAtTheNextEvents) {
     EXPECT_FALSE(CScSaveMgr::ExistFile(kSeasonFile));
 }
 
+TEST_F(SeasonCareer, AnAilingRunOutranksTheYearsEndingAndPlaysOnAfterARestart) {
+    begin();
+    club().ailmentRuns = {10, 0};
+    club().missedGoals = 3;
+    club().endingCheckDue = 1;
+    ASSERT_EQ(club().matchday, 1);
+    saves().SaveSeason();
+    for (int entry = 0; entry < 2; ++entry) {
+        restartAtMainMenu();
+        protocol().m_nMenuMode = MODE_SEASON;
+        goTo(SEA_CONTINUE);
+        tick(3);
+        ASSERT_EQ(state(), SEA_EVENTSCRIPT);
+        EXPECT_EQ(season().pendingEnding, ENDING_TEAM_INJURED) << "entry " << entry;
+        EXPECT_EQ(club().endingCheckDue, 0) << "the year's ending was looked at and passed over";
+        // From here on only the ending that has begun can bring it back.
+        club().ailmentRuns = {0, 0};
+        saves().SaveSeason();
+    }
+    reachLocker();
+    EXPECT_EQ(state(), MAIN_MAINMENU);
+    EXPECT_EQ(m_ending, ENDING_TEAM_INJURED);
+    EXPECT_FALSE(CScSaveMgr::ExistFile(kSeasonFile));
+}
+
 TEST_F(SeasonCareer, ItsScreensBearRandomKeysTapsAndPauses) {
     constexpr int kKeys[] = {MC_KEY_UP,     MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT,
                              MC_KEY_SELECT, MC_KEY_BACK, '#',         '5'};

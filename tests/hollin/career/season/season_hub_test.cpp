@@ -137,6 +137,42 @@ TEST_F(SeasonHubTest, TheGPointShopUsesItsItemsAtOnceUnlessTheyWouldBeWasted) {
     screenshot("season_g_point_shop");
 }
 
+TEST_F(SeasonHubTest, TheHubTellsWhatNewTeamworkOrLowerMoraleDoesToTheAbilities) {
+    saves().m_option.gPoints = 5000;
+    const int neutral = club().LowUpTeamWork(SeasonDirector::kOwnTeamwork);
+    pressButton(Hub::BUTTON_SHOP);
+    answer(Purpose::SHOP_CHOICE, MC_KEY_RIGHT);
+    press(MC_KEY_SELECT);
+    press({MC_KEY_RIGHT, MC_KEY_RIGHT, MC_KEY_SELECT});
+    answer(Purpose::TEAM_BUY_QUESTION);
+    answer(Purpose::TEAM_SHOP_NOTICE);
+    ASSERT_EQ(club().goldenTrophyMatches, 5);
+    press(MC_KEY_BACK);
+    ASSERT_EQ(state(), SEA_LOCKER);
+    tickUntil([] { return firstBox().isOpen(); });
+    const int boosted = club().LowUpTeamWork(SeasonDirector::kOwnTeamwork);
+    ASSERT_GT(boosted, neutral);
+    ASSERT_EQ(firstBox().purpose(), Purpose::TEAM_ABILITY_WARNING);
+    EXPECT_EQ(firstBox().text(),
+              "!CTeamwork has increased abilities by " + std::to_string(boosted - 100) + "%.");
+    press(MC_KEY_SELECT);
+    tick(3);
+    EXPECT_FALSE(firstBox().isOpen()) << "a change is told once";
+
+    // A fall within the top band, or back into it, says nothing; a fall below it does.
+    for (const int morale : {75, 90}) {
+        club().morale = morale;
+        tick(3);
+        EXPECT_FALSE(firstBox().isOpen()) << morale;
+    }
+    club().morale = 30;
+    tick(2);
+    ASSERT_TRUE(firstBox().isOpen());
+    EXPECT_EQ(firstBox().text(), "!CAbility has been decreased by " +
+                                     std::to_string(club().LowerFighting()) +
+                                     "%,!C!Ndue to the reduction in morale.");
+}
+
 TEST_F(SeasonHubTest, AFinishedCareersPlayerIsSignedAsALegend) {
     LegendSlot legend;
     legend.name.set("Mira Oduya");
