@@ -1,5 +1,7 @@
 #include "tests/fuzz/hollin/sprites.h"
 
+#include <algorithm>
+
 #include "hollin/gfx/package/loaders.h"
 #include "tests/fuzz/hollin/hollin_world.h"
 
@@ -7,6 +9,8 @@ namespace fuzz {
 namespace {
 
 constexpr char kFile[] = "fuzz.pzx";
+/// Enough to use every kind of part, and few enough that an input takes milliseconds.
+constexpr int kItemsUsed = 24;
 
 template <class T>
 Ref<T> held(T* object) {
@@ -36,12 +40,12 @@ void drawFrom(uint32_t sourceWord) {
     if (!sprites.SetSource(kFile, sourceWord) || !sprites.Open()) {
         return;
     }
-    for (int i = 0; i < sprites.GetFrameCount(); ++i) {
+    for (int i = 0; i < std::min(sprites.GetFrameCount(), kItemsUsed); ++i) {
         if (const auto frame = held(sprites.LoadFrame(static_cast<uint16_t>(i)))) {
             drawFrame(*frame);
         }
     }
-    for (int i = 0; i < sprites.GetAniCount(); ++i) {
+    for (int i = 0; i < std::min(sprites.GetAniCount(), kItemsUsed); ++i) {
         if (const auto ani = held(sprites.LoadAni(static_cast<uint16_t>(i)))) {
             playAnimation(*ani);
         }
