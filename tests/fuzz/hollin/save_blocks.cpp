@@ -1,6 +1,6 @@
 // The payload of one save block, which the first byte chooses. It is cut or filled with zeros to
-// the block's size and stored in a sound container, so that what the blocks' own checks let through
-// is what the game then uses.
+// the block's size and stored in a well-formed container, so that what the blocks' own checks let
+// through is what the game then uses.
 #include <algorithm>
 #include <filesystem>
 

@@ -10,7 +10,7 @@ namespace {
 constexpr char kFile[] = "fuzz.dat";
 constexpr uint32_t kHeadAndTail = 4 + 4 + kHandsetNumberSize + 4;
 
-/// The sample's bytes as the payload of a sound container.
+/// The sample's bytes as the payload of a well-formed container.
 std::vector<fuzz::Bytes> stored(const fuzz::Bytes& sample) {
     fuzz::HollinWorld& world = fuzz::HollinWorld::get();
     CGsEncryptFile().Save(sample.data(), kFile, static_cast<uint32_t>(sample.size()));
