@@ -21,6 +21,12 @@ if(GAMES_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# Coverage for libFuzzer everywhere; only the targets in tests/fuzz link its driver.
+option(GAMES_FUZZ "Instrument for libFuzzer and build its targets (clang, with GAMES_SANITIZE)" OFF)
+if(GAMES_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")

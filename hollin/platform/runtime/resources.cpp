@@ -105,6 +105,9 @@ uint8_t* GcxLoadResData(const char* name, int* length) {
     if (data && MC_knlGetResource(id, data.get(), size) != M_E_SUCCESS) {
         data.reset();
     }
+    if (!data && name) {
+        MC_knlPrintk("the asset %s cannot be read: the game goes on without it\n", name);
+    }
     return handOver(std::move(data), size, length);
 }
 

@@ -1,5 +1,8 @@
 #include "ksr/engine/host/file_loader.h"
 
+#include <android/log.h>
+
+#include "ksr/engine/foundation/strings/ns_string.h"
 #include "ksr/engine/host/java_service.h"
 
 namespace {
@@ -11,7 +14,14 @@ std::optional<std::vector<uint8_t>> loadThrough(const JavaService& loader, NSStr
     if (path == nullptr) {
         return std::nullopt;
     }
-    return loader.askBytes("loadData", "(Ljava/lang/String;)[B", path);
+    std::optional<std::vector<uint8_t>> bytes =
+        loader.askBytes("loadData", "(Ljava/lang/String;)[B", path);
+    if (!bytes) {
+        __android_log_print(ANDROID_LOG_INFO, "ksr",
+                            "the data file %s cannot be read: the game goes on without it",
+                            path->utf8().c_str());
+    }
+    return bytes;
 }
 
 }  // namespace

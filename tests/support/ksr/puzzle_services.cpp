@@ -106,6 +106,11 @@ void PuzzleServices::defineOutsideServices() {
 }
 
 JavaValue PuzzleServices::loadData(const std::string& name) {
+    filesRead.push_back(name);
+    if (hiddenFiles.count(name) > 0) {
+        missingFiles.push_back(name);
+        return {};
+    }
     if (const auto file = files.find(name); file != files.end()) {
         return file->second;
     }

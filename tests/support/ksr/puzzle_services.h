@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     /// At first, only the sample data.
     std::vector<std::filesystem::path> dataFolders;
     std::vector<std::string> missingFiles;
+    /// Missing even where `files` or a folder holds them.
+    std::set<std::string> hiddenFiles;
+    /// Every name asked for, found or not.
+    std::vector<std::string> filesRead;
     PreferenceStore store;
     std::optional<PreferenceStore> backup;
     /// Every call but the getters, as `setIntforKey("SCORE_0_0", 5200, true)`.

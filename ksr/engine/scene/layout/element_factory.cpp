@@ -92,6 +92,14 @@ bool isTimelineNode(const XMLNode* node) {
     return stringsEqual(node->name, U"Timeline") || stringsEqual(node->name, U"Sequence");
 }
 
+/// An element keeps its timelines in a table by ID, so a file's ID must not size that table at
+/// will. The game's own layouts number theirs from 0 and stay far below this.
+constexpr int kTimelineIdLimit = 256;
+
+bool isUsableTimelineId(int id) {
+    return id >= 0 && id < kTimelineIdLimit;
+}
+
 }  // namespace
 
 PostLinkData* PostLinkData::initWithAddressandName(BaseElement** target, NSString* targetName) {
@@ -134,8 +142,10 @@ BaseElement* ElementFactory::generateElementsRecursively(XMLNode* node) {
     setBasicParamsforElement(node, element);
     for (XMLNode* child : node->childs()->each<XMLNode>()) {
         if (isTimelineNode(child)) {
-            element->addTimelinewithID(createTimelineforElement(child, element),
-                                       child->intAttr(U"ID"));
+            const int id = child->intAttr(U"ID");
+            if (isUsableTimelineId(id)) {
+                element->addTimelinewithID(createTimelineforElement(child, element), id);
+            }
         } else {
             element->addChild(generateElementsRecursively(child));
         }

@@ -119,4 +119,19 @@ TEST_F(ElementFactoryTest, WhatDepartsFromTheFormatIsSkipped) {
     EXPECT_TRUE(root->visible);
 }
 
+TEST_F(ElementFactoryTest, ATimelineWhoseIdWouldSizeTheTableAtWillIsSkipped) {
+    // Every character of an ID counts as a digit, so a stray one makes a number in the millions.
+    BaseElement* root = load(R"(
+        <Screen>
+            <Timeline ID="255"><Pos>1,2@0</Pos></Timeline>
+            <Timeline ID="256"><Pos>3,4@0</Pos></Timeline>
+            <Sequence ID="9x9"/>
+        </Screen>)");
+    EXPECT_NE(root->getTimeline(255), nullptr);
+    EXPECT_EQ(root->getTimeline(256), nullptr);
+    EXPECT_EQ(root->getTimeline(intValueOf(U"9x9")), nullptr);
+    root->playTimeline(256);
+    EXPECT_EQ(root->x, 0);
+}
+
 }  // namespace
