@@ -158,5 +158,9 @@ void updateTimeline(Timeline* timeline, float delta) {
     const KeepAlive keepTimeline(timeline);
     timeline->time += timeline->timelineDirReverse ? -delta : delta;
     timeline->updateTracks(delta);
-    timeline->applyLoopType();
+    // One that a keyframe or its delegate stopped, say to chain into another, has ended already:
+    // it neither wraps nor tells its delegate that it finished.
+    if (timeline->state != TIMELINE_STOPPED) {
+        timeline->applyLoopType();
+    }
 }

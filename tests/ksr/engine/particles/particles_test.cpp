@@ -3,6 +3,7 @@
 #include "ksr/engine/foundation/containers/dynamic_array.h"
 #include "ksr/engine/particles/animations_pool.h"
 #include "ksr/engine/particles/presets.h"
+#include "ksr/engine/scene/image/animation.h"
 #include "ksr/engine/scene/image/image_multi_drawer.h"
 #include "tests/support/ksr/scene_stage.h"
 #include "tests/support/null_gl.h"
@@ -148,6 +149,29 @@ TEST_F(ParticlesTest, PoolDropsFinishedEffectsInTheNextUpdateAndClosesTheGaps) {
     EXPECT_EQ(pool->childsCount(), 1);
     EXPECT_EQ(pool->getChild(0), staying);
     EXPECT_EQ(pool->elementsToRemove->count(), 0);
+}
+
+TEST_F(ParticlesTest, PooledEffectThatChainsStaysUntilItsLastSequenceEnds) {
+    AnimationsPool* pool = AnimationsPool::create();
+    Animation* effect = Animation_create(makeSheet({}));
+    effect->addAnimationDelayLoopFirstLast(0.1f, TIMELINE_NO_LOOP, 0, 1);
+    effect->addAnimationDelayLoopFirstLast(0.1f, TIMELINE_NO_LOOP, 2, 3);
+    effect->switchToAnimationatEndOfAnimationDelay(1, 0, 0.1f);
+    for (const int id : {0, 1}) {
+        effect->getTimeline(id)->delegate = pool;
+    }
+    pool->addChild(effect);
+    effect->playTimeline(0);
+
+    std::vector<int> quads;
+    for (int i = 0; i < 3; ++i) {
+        pool->update(0.1f);
+        quads.push_back(effect->quadToDraw);
+    }
+    EXPECT_THAT(quads, ElementsAre(1, 2, 3));
+    EXPECT_EQ(pool->getChild(0), effect) << "the second sequence has only just ended";
+    pool->update(0.1f);
+    EXPECT_EQ(pool->childsCount(), 0);
 }
 
 }  // namespace
