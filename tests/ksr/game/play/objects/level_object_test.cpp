@@ -1,3 +1,4 @@
+#include "ksr/engine/foundation/data/xml_document.h"
 #include "ksr/game/play/objects/bouncer.h"
 #include "ksr/game/play/objects/pump.h"
 #include "ksr/game/play/objects/sock.h"
@@ -95,6 +96,40 @@ TEST_F(LevelObjectTest, ASockFollowsItsMoverAndPutsItsLightOut) {
     run(sock, 10);
     sock->draw();
     EXPECT_FALSE(sock->light->visible);
+}
+
+TEST_F(LevelObjectTest, AnElementsPathAndSpeedsMoveTheObject) {
+    const auto placed = [this](const char* attributes) {
+        Sock* sock = Sock_create(stock(IMAGE_HAT, 5));
+        sock->setPosition({100, 100});
+        sock->rotation = 30;
+        const std::string text = std::string("<sock ") + attributes + "/>";
+        sock->parseMover(
+            XMLDocument::rootOfData(NSString::stringWithUtf8(text.c_str())->dataUsingEncoding()));
+        return sock;
+    };
+
+    Sock* circling = placed(R"(path="RC60" moveSpeed="30.9" angle="45")");
+    ASSERT_NE(dynamic_cast<KSRMover*>(circling->mover), nullptr);
+    EXPECT_EQ(circling->mover->pathCapacity, 31);
+    EXPECT_EQ(circling->mover->pathLen, 30);
+    EXPECT_THAT(circling->mover->path[0], IsAt(160, 100));
+    const Vector next = circling->mover->path[1];
+    EXPECT_GT(next.y, 100);
+    run(circling, 20);
+    const Vector heading = next - Vector{160, 100};
+    const Vector expected = Vector{160, 100} + heading * (6 / vectLength(heading));
+    EXPECT_THAT(circling->position(), IsAt(expected.x, expected.y));
+    EXPECT_EQ(circling->rotation, 45);
+
+    for (const char* still : {R"(rotateSpeed="90")", R"(angle="45")"}) {
+        Sock* sock = placed(still);
+        run(sock, 100);
+        EXPECT_EQ(sock->mover, nullptr) << still;
+        EXPECT_THAT(sock->position(), IsAt(100, 100)) << still;
+    }
+    EXPECT_EQ(placed(R"(rotateSpeed="90")")->rotation, 0);
+    EXPECT_EQ(placed(R"(angle="45")")->rotation, 45);
 }
 
 TEST_F(LevelObjectTest, ABarrierSparksAndHumsInTurns) {
