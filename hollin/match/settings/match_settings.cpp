@@ -1,6 +1,8 @@
 // Opens, drives and closes the pause menu's screens. Four of them are the menus' own.
 #include "hollin/match/settings/match_settings.h"
 
+#include <iterator>
+
 #include "hollin/gamesys/app/application.h"
 #include "hollin/gamesys/data/resource_registry.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -30,6 +32,12 @@ constexpr Screen kScreens[] = {
     {&Settings::InitStrategyView, &Settings::KeyStrategyView, &Settings::DrawStrategyView},
 };
 
+/// Null for a number that names no screen.
+const Screen* screenOf(int screen) {
+    return screen >= 0 && screen < static_cast<int>(std::size(kScreens)) ? &kScreens[screen]
+                                                                         : nullptr;
+}
+
 CScCommonUI& commonUi() {
     return CScCommonUI::instance();
 }
@@ -55,17 +63,23 @@ void CScGameingSetting::SetState(eSettingScreen screen) {
     m_screen = screen;
     m_active = true;
     SetGameResource();
-    (this->*kScreens[screen].init)();
+    if (const Screen* opened = screenOf(screen)) {
+        (this->*opened->init)();
+    }
 }
 
 void CScGameingSetting::Key(GsVKey key) {
-    (this->*kScreens[m_screen].key)(CGsInputKey::GsKey2GxKey(key));
+    if (const Screen* open = screenOf(m_screen)) {
+        (this->*open->key)(CGsInputKey::GsKey2GxKey(key));
+    }
     CScMenuUtility::instance().NextVibe();
     CScProtocol::instance().advanceAnimations();
 }
 
 void CScGameingSetting::Draw() {
-    (this->*kScreens[m_screen].draw)();
+    if (const Screen* open = screenOf(m_screen)) {
+        (this->*open->draw)();
+    }
     firstBox().MessageBoxDraw();
     addCornerKeyTouch(true, true);
 }
