@@ -152,8 +152,11 @@ TEST_F(Natives, AnEventAlsoHoldsTheFingersThatAreStillDown) {
               (Events{"began 1 1 of 1", "began 2 2 of 2", "ended 1 1 of 2", "ended 2 2 of 1"}));
 }
 
-TEST_F(Natives, APauseStopsTimersAndUpdatesAndGivesUpTheTextures) {
+TEST_F(Natives, APauseStopsTimersUpdatesAndDrawingAndGivesUpTheTextures) {
     startWithScreen();
+    addView(*root().activeChild(), 0, log, "view");
+    root().activeChild()->showView(0);
+    log.take();
     static EventLog* timerLog = nullptr;
     timerLog = &log;
     NSTimer::registerDelayedObjectCall([](NSObject*) { timerLog->add("timer"); }, nullptr, 0);
@@ -171,7 +174,7 @@ TEST_F(Natives, APauseStopsTimersAndUpdatesAndGivesUpTheTextures) {
     shell.resume();
     EXPECT_FALSE(texture->isSuspended());
     shell.frame();
-    EXPECT_EQ(log.take(), (Events{"timer", "update 0.016"}));
+    EXPECT_EQ(log.take(), (Events{"timer", "update 0.016", "view draw"}));
     EXPECT_EQ(shell.takeCalls(), (Events{"suspend()", "resume()"}));
 }
 
