@@ -158,12 +158,14 @@ void CScEventMgr::EndingReward() const {
 
 void CScEventMgr::DrawEnding() const {
     constexpr int kBlinkPeriod = 6;
+    constexpr int kFinaleAboveCentre = 5;
     const bool secondLights =
         CScProtocol::instance().m_selectionAnimation % kBlinkPeriod >= kBlinkPeriod / 2;
     CScCommonUI::drawTiledBackdrop();
     drawBackdrop(m_ending.backdrop);
     MenuSprites(RES_PZX_MYL_EVENT_BASE).drawOnScreen(FRAME_ENDING_LIGHTS + secondLights, 0, 0);
-    CScMenuUtility::DrawBoundAni({}, m_ending.animation, RES_PZX_MYL_EVENT_CHAR, true);
+    CScMenuUtility::DrawBoundAni(makeRect(0, -kFinaleAboveCentre, 0, 0), m_ending.animation,
+                                 RES_PZX_MYL_EVENT_CHAR, true);
     CScMenuUtility::DrawMyBox(MenuLayout(RES_PZX_MYL_MAIN, FRAME_ENDING_ROLL).box(ROLL_PANEL),
                               BOX_STYLE_DIALOG);
     const TGXRECT window = toScreen(rollWindow());

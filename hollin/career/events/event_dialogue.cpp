@@ -186,12 +186,13 @@ void CScEventMgr::DrawWord() {
 
 void CScEventMgr::drawChoices() {
     constexpr int kRevealPeriod = 5;
+    constexpr int kPanelAboveCentre = 5;
     constexpr int kFirstRowAboveBottom = 150;
     constexpr int kRowStep = 48;
     constexpr int kRowHeight = 46;
     const MenuSprites sprites(RES_PZX_MYL_MAIN);
     const int count = static_cast<int>(m_choice.texts.size());
-    sprites.draw(FRAME_CHOICE_PANEL);
+    sprites.drawAt(FRAME_CHOICE_PANEL, 0, -kPanelAboveCentre);
     for (int choice = 0; choice < m_choice.revealed; ++choice) {
         const int y = menuHeight() - kFirstRowAboveBottom + kRowStep * choice - menuCentre().y;
         const TGXRECT row = makeRect(textBox().x, y, textBox().w, kRowHeight);

@@ -81,8 +81,9 @@ void CScEventMgr::payGPoints(int points) const {
     saveBlock();
     saves.m_option.gPoints += points;
     saves.SaveOption();
-    const std::string notice =
-        "!CG Point Acquired : " + std::to_string(points) + "G!!C!N Current G Point : %dG";
+    // The box fills in one number, so the first is written in here and the box adds the balance.
+    std::string notice = "!CG Point Acquired : %dG!!C!N Current G Point : %dG";
+    notice.replace(notice.find("%d"), 2, std::to_string(points));
     firstBox().show(Purpose::G_POINT_REWARD, MSGBOX_OK, notice.c_str(),
                     int{saves.m_option.gPoints});
 }

@@ -11,6 +11,7 @@ script goal_missed row=SCRIPT_GOAL_MISSED
 event year_end yearly row=SCRIPT_TEAM_YEAR_END
   at_new_year
   meeting BACKDROP_STADIUM_AT_NIGHT CAPTAIN_JOYFUL COACH_CONTENT
+  narrate "One by one the floodlights click off over the empty stands."
   left_says "That is the year done, boss. The lads are off to the seaside."
   right_says "And they will forget half of what we taught them. They always do."
   reward TEAM_REWARD_MORALE 20 TEAM_REWARD_FAME 20

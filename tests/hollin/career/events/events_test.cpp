@@ -1,5 +1,7 @@
 // The event engine on the sample stories, with the test in place of a career's sub-menu.
 
+#include <set>
+
 #include "hollin/career/events/event_layout.h"
 #include "hollin/career/events/event_manager.h"
 #include "hollin/gamesys/data/resource_registry.h"
@@ -202,6 +204,143 @@ TEST_F(Events, WithoutAFreeLegendSlotTheCareerIsKeptAndPaysOnlyOnce) {
         EXPECT_EQ(runOut(), MAIN_MAINMENU);
         EXPECT_EQ(saves().m_option.gPoints, points + 3000);
         EXPECT_TRUE(CScSaveMgr::ExistFile(kMyLeagueFile));
+    }
+}
+
+TEST_F(Events, TheFirstRowThatHoldsWinsUntilItIsUsedUp) {
+    open(MODE_MY_LEAGUE);
+    const std::vector<int> always(kConditionsPerRow * kConditionColumns, SUBJECT_NONE);
+    std::vector<int> off = always;
+    off[0] = SUBJECT_OFF;
+    const std::vector<int> compared = {
+        CAREER_YEAR,  EVENT_EQUAL,   1,  CAREER_MATCHDAY, EVENT_UNEQUAL, 99,
+        CAREER_MONEY, EVENT_GREATER, -1, CAREER_MORALE,   EVENT_LESS,    999};
+    const std::pair<std::vector<int>, std::vector<int>> rows[] = {
+        {{0, kNoEvent}, off}, {{1, kNoEvent}, always}, {{1, 1}, compared}, {{0, kNoEvent}, always}};
+    for (int row = 0; row < 4; ++row) {
+        write(RES_XLS_EVENT_CONDITION, row, EVENT_COLUMN_LIMIT, rows[row].first);
+        write(RES_XLS_EVENT_CONDITION, row, EVENT_COLUMN_CONDITIONS, rows[row].second);
+        write(RES_XLS_EVENT_CONDITION, row, EVENT_COLUMN_SCRIPT, {kSpareRow});
+    }
+    write(RES_XLS_EVENT_LIST, kSpareRow, kFollowUpColumn, {FOLLOW_HUB, 0});
+    player().year = 1;
+    EventCounters& counters = saves().m_myLeague.eventCounters;
+    for (const std::array<int, 4> expected : {std::array{0, 1, 0, 0}, {0, 1, 1, 0}, {0, 1, 1, 1}}) {
+        ASSERT_TRUE(events->GetEvent());
+        EXPECT_EQ(runOut(), MYL_LOCKER);
+        EXPECT_EQ((std::array<int, 4>{counters[0], counters[1], counters[2], counters[3]}),
+                  expected);
+    }
+}
+
+TEST_F(Events, AScriptGoesOnAfterItsPaydayAndPaysOnce) {
+    open(MODE_MY_LEAGUE);
+    player().popularity = 0;
+    player().yearRank = 1;
+    const int money = player().money;
+    write(RES_XLS_EVENT_LIST, kSpareRow, 0, {STEP_PAYDAY, 0, STEP_NARRATION, 0});
+    write(RES_XLS_EVENT_LIST, kSpareRow, kFollowUpColumn, {FOLLOW_REWARD, 0});
+    write(RES_XLS_EVENT_REWARD, 0, 0, {REWARD_MORALE, 5, REWARD_COLD, 0});
+    events->SetEvent(kSpareRow);
+    EXPECT_EQ(firstBox().purpose(), Purpose::SALARY);
+    EXPECT_THAT(firstBox().text(), HasSubstr("This year's salary is "));
+    ASSERT_TRUE(pressUntil([&] { return !events->line().empty(); }));
+    EXPECT_TRUE(pressUntil([] { return firstBox().text() == "!CYou have caught the flu."; }));
+    EXPECT_EQ(player().money, money + 17);
+    EXPECT_EQ(player().ailments.cold, 3);
+}
+
+TEST_F(Events, AGPointRewardNamesTheGainAndTheNewBalance) {
+    for (const MenuMode mode : {MODE_MY_LEAGUE, MODE_SEASON}) {
+        open(mode);
+        const eResHandle scripts =
+            mode == MODE_SEASON ? RES_XLS_SEASON_EVENT_LIST : RES_XLS_EVENT_LIST;
+        saves().m_option.gPoints = 250;
+        write(scripts, kSpareRow, 0, {STEP_G_POINTS, 40, STEP_G_POINTS, 40});
+        events->SetEvent(kSpareRow);
+        EXPECT_EQ(firstBox().text(), "!CG Point Acquired : 40G!!C!N Current G Point : 290G");
+        // The reward ends the event, so the second never pays.
+        EXPECT_TRUE(pressUntil([&] { return !events->isActive(); }));
+        EXPECT_EQ(saves().m_option.gPoints, 290);
+    }
+}
+
+TEST_F(Events, BothStoriesUseEveryStepFollowUpAndReward) {
+    struct Story {
+        MenuMode mode;
+        eResHandle scripts;
+        eResHandle rewards;
+        std::set<int> rewardKinds;
+        std::vector<int> endings;
+    };
+    const Story stories[] = {
+        {MODE_MY_LEAGUE,
+         RES_XLS_EVENT_LIST,
+         RES_XLS_EVENT_REWARD,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {236, 238, 240, 242, 244, 246, 248}},
+        {MODE_SEASON,
+         RES_XLS_SEASON_EVENT_LIST,
+         RES_XLS_SEASON_EVENT_REWARD,
+         {0, 1, 2, 3},
+         {145, 147, 149, 151, 153, 155}},
+    };
+    for (const Story& story : stories) {
+        open(story.mode);
+        const TZXLLoader& scripts = table(story.scripts);
+        std::set<int> opcodes;
+        std::set<int> followUps;
+        std::set<int> kinds;
+        for (int row = 0; row < scripts.GetY(); ++row) {
+            if (row > 0 && scripts.GetVal(kFollowUpColumn, row - 1) >= 0 &&
+                std::count(story.endings.begin(), story.endings.end(), row - 1) != 0) {
+                continue;  // An ending's parameters.
+            }
+            for (int column = 0; column < kFollowUpColumn; column += 2) {
+                opcodes.insert(scripts.GetVal(column, row));
+            }
+            for (int choice = 0; choice < kMostChoices; ++choice) {
+                const int followUp = scripts.GetVal(kFollowUpColumn + 2 * choice, row);
+                followUps.insert(followUp > FOLLOW_REWARD ? FOLLOW_NEXT_EVENT : followUp);
+                if (followUp == FOLLOW_REWARD && (choice == 0 || scripts.GetVal(0, row) != 0)) {
+                    const int reward = scripts.GetVal(kFollowUpColumn + 2 * choice + 1, row);
+                    for (int pair = 0; pair < kRewardPairs; ++pair) {
+                        kinds.insert(table(story.rewards).GetVal(2 * pair, reward));
+                    }
+                }
+            }
+        }
+        for (int opcode = STEP_BACKGROUND; opcode <= STEP_ENDING_ROLL; ++opcode) {
+            EXPECT_EQ(opcodes.count(opcode), 1U) << story.mode << " opcode " << opcode;
+        }
+        for (const int followUp : {FOLLOW_NEXT_EVENT, FOLLOW_HUB, FOLLOW_SCRIPT, FOLLOW_REWARD}) {
+            EXPECT_EQ(followUps.count(followUp), 1U) << story.mode << " follow-up " << followUp;
+        }
+        for (const int kind : story.rewardKinds) {
+            EXPECT_EQ(kinds.count(kind), 1U) << story.mode << " reward " << kind;
+        }
+    }
+}
+
+TEST_F(Events, EveryEndingRollsToTheEndAndPaysItsBonus) {
+    const std::tuple<MenuMode, int, int> endings[] = {
+        {MODE_MY_LEAGUE, ENDING_RELEASED, 300}, {MODE_MY_LEAGUE, ENDING_JOURNEYMAN, 1000},
+        {MODE_MY_LEAGUE, ENDING_COACH, 2000},   {MODE_MY_LEAGUE, ENDING_STAR, 3000},
+        {MODE_MY_LEAGUE, ENDING_LEGEND, 5000},  {MODE_MY_LEAGUE, ENDING_PLAYER_INJURED, 0},
+        {MODE_MY_LEAGUE, ENDING_PLAYER_ILL, 0}, {MODE_SEASON, ENDING_RESPECTED, 2000},
+        {MODE_SEASON, ENDING_RENOWNED, 3000},   {MODE_SEASON, ENDING_IMMORTAL, 5000},
+        {MODE_SEASON, ENDING_TEAM_INJURED, 0},  {MODE_SEASON, ENDING_TEAM_ILL, 0},
+        {MODE_SEASON, ENDING_DISMISSED, 300},
+    };
+    for (const auto& [mode, ending, bonus] : endings) {
+        open(mode);
+        saves().m_option.legends = {};
+        const int points = saves().m_option.gPoints;
+        enter(ending);
+        ASSERT_TRUE(pressUntil([&] { return events->isRolling(); })) << ending;
+        EXPECT_EQ(runOut(), MAIN_MAINMENU) << ending;
+        EXPECT_EQ(saves().m_option.gPoints, points + bonus) << ending;
+        EXPECT_FALSE(CScSaveMgr::ExistFile(mode == MODE_SEASON ? kSeasonFile : kMyLeagueFile));
     }
 }
 
