@@ -93,6 +93,17 @@ TEST_F(TextTest, AlignsEachLineAndSizesTheBox) {
     EXPECT_EQ(std::pair(text->width, text->height), std::pair(30, 12));
 }
 
+TEST_F(TextTest, TheFontsVerticalOffsetMovesEveryLineOnceAndIsRounded) {
+    font->setCharOffsetLineOffsetSpaceWidth(0, 2, 5, 2.6f);
+    text->setStringandWidth(NSS(U"ab\na"), 40);
+    std::vector<float> tops;
+    for (int i = 0; i < text->drawer->numberOfQuadsToDraw; ++i) {
+        tops.push_back(text->drawer->vertices[i].tlY);
+    }
+    EXPECT_THAT(tops, ElementsAre(3, 3, 17));
+    EXPECT_EQ(text->height, 26) << "the offset takes no room";
+}
+
 TEST_F(TextTest, AbsentCharactersAndANullStringTakeNoRoom) {
     text->setString(NSS(U"a?b"));
     EXPECT_THAT(glyphLefts(), ElementsAre(0, 10));
