@@ -14,8 +14,14 @@ int tilesFor(int viewSize, int tileSize, int most) {
     return most == ScrollingBack::kAsManyAsNeeded ? needed : std::min(needed, most);
 }
 
+/// Never beyond the camera: left of or above the origin the remainder would be negative, and the
+/// view would begin with a gap.
 float firstTileAt(float camera, int tileSize) {
-    return camera - static_cast<float>(truncateToInt(camera) % tileSize);
+    int intoTile = truncateToInt(camera) % tileSize;
+    if (intoTile < 0) {
+        intoTile += tileSize;
+    }
+    return camera - static_cast<float>(intoTile);
 }
 
 /// The part of `b` inside `a`, measured from the corner of `a`.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ksr/engine/graphics/texture_2d.h"
 #include "ksr/engine/scene/widgets/push_button.h"
 #include "ksr/engine/scene/widgets/toggle_button.h"
 #include "tests/support/ksr/scene_stage.h"
@@ -79,6 +80,19 @@ TEST_F(ButtonTest, TheZoneGrowsOrIsReplaced) {
     button->forceTouchRect({0, 0, 20, 20});
     EXPECT_TRUE(takes(69, 69));
     EXPECT_FALSE(takes(49, 60) || takes(70, 60));
+}
+
+TEST_F(ButtonTest, AButtonOfTwoPicturesTakesTheSizeOfTheDownOne) {
+    const std::vector<uint8_t> pixels(40 * 20 * 4, 0xFF);
+    Texture2D* down = autoreleased(new Texture2D);
+    down->imageLoaded(pixels.data(), 40, 20);
+    down->setScale(1, 1);
+    Button* button = Button::createWithTextureUpDownID(makeSheet({}), down, 3);
+    EXPECT_EQ(button->buttonID, 3);
+    EXPECT_EQ(button->width, 40);
+    EXPECT_EQ(button->height, 20);
+    EXPECT_EQ(button->getChild(Button::kUpElement)->width, SceneStage::kSheetWidth);
+    EXPECT_FALSE(showsDown(button));
 }
 
 TEST_F(ButtonTest, AToggleSwitchesOncePerPress) {

@@ -105,6 +105,9 @@ TEST_F(ScrollingDrawingTest, TheBackgroundRepeatsItsTextureFromTheCamerasPlaceIn
     EXPECT_EQ(back->totalQuads, 4 * 9);
     back->updateWithCameraPosandWorldPos({128 + 44, 70}, {10, 0});
     EXPECT_EQ(runs(back, 320), "10. 20r 64b 64r 64b 64r 34b");
+    // Left of the origin the first tile still begins at or before the camera.
+    back->updateWithCameraPosandWorldPos({-20, 70}, vectZero);
+    EXPECT_EQ(runs(back, 320), "20b 64r 64b 64r 64b 44r");
 
     ScrollingBack* empty = autoreleased(new ScrollingBack);
     empty->initWithImageRowsColumnsmaxCameraWidthHeight(nullptr, 2, 2, 320, 480);
