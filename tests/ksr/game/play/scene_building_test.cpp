@@ -218,6 +218,14 @@ TEST_F(SceneLoading, ABadNextFileRestartsThePreviousLevelWithItsNumber) {
     }
 }
 
+TEST_F(SceneLoading, EachReloadReadsTheFileAndChecksItAgain) {
+    shell.setFile("5_24.xml", levelXml(element("candy", {70, 80}) + kCreatureBelow));
+    scene().reload();
+    EXPECT_EQ(candyPosition(), (Vector{70, 80}));
+    EXPECT_EQ(root->getLevel(), 23);
+    EXPECT_TRUE(KSRRootController::isHacked());
+}
+
 TEST_F(SceneLoading, AnAnimatedReloadRebuildsInTheMiddleOfTheFade) {
     cutTheRope();
     shell.files.clear();
