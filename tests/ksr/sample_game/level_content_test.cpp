@@ -1,11 +1,17 @@
 // What the sample levels hold, read from their files as text.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
+#include "ksr/engine/foundation/data/ns_data.h"
+#include "ksr/engine/foundation/data/xml_document.h"
+#include "ksr/game/play/level_file.h"
 #include "ksr/game/shell/catalogue/boxes.h"
 #include "tests/support/files.h"
+#include "tests/support/ksr/level_stage.h"
 
 namespace support {
 namespace {
@@ -35,6 +41,48 @@ TEST(SampleLevels, AreAllDifferentAndShowEverythingThatALevelCanHold) {
         width="640" height="800")");
     for (std::string feature; features >> feature;) {
         EXPECT_NE(all.find(feature), std::string::npos) << feature;
+    }
+}
+
+// The game trusts these without checking them: one creature, the candy its design asks for, no
+// more stars than the display holds, one gravity button, whole coordinates, a language for each
+// tutorial.
+TEST(SampleLevels, HoldWhatTheSceneReliesOn) {
+    const LevelStage stage;
+    const std::regex wholeNumber("-?[0-9]+");
+    const std::set<std::string> languages = {"en", "ru", "de", "fr"};
+    for (int index = 0; index < kLevelCount; ++index) {
+        const std::string file = levelFileName(index / kLevelsPerBox, index % kLevelsPerBox);
+        SCOPED_TRACE(file);
+        NSData* data = autoreleased(new NSData);
+        data->bytes = readBytes(sampleFolder("ksr") / file);
+        const XMLNode* map = XMLDocument::rootOfData(data);
+        ASSERT_TRUE(isPlayableLevel(map));
+
+        std::map<std::string, int> counts;
+        bool inHalves = false;
+        forEachLevelElement(map, [&](const XMLNode* element) {
+            const std::string name = element->name->utf8();
+            ++counts[name];
+            inHalves |= name == "gameDesign" && element->boolAttr(U"twoParts");
+            for (const unichar* axis : {U"x", U"y"}) {
+                if (element->hasAttr(axis)) {
+                    EXPECT_TRUE(std::regex_match(element->stringAttr(axis)->utf8(), wholeNumber))
+                        << name;
+                }
+            }
+            if (name.rfind("tutorial", 0) == 0) {
+                const NSString* locale = element->stringAttr(U"locale");
+                EXPECT_TRUE(locale != nullptr && languages.count(locale->utf8()) == 1) << name;
+            }
+        });
+        for (const char* once : {"map", "gameDesign", "target"}) {
+            EXPECT_EQ(counts[once], 1) << once;
+        }
+        EXPECT_LE(counts["star"], kStarsPerLevel);
+        EXPECT_LE(counts["gravitySwitch"], 1);
+        EXPECT_EQ(counts[inHalves ? "candyL" : "candy"], 1);
+        EXPECT_EQ(counts[inHalves ? "candyR" : "candy"], 1);
     }
 }
 

@@ -186,6 +186,21 @@ TEST_F(SceneLoading, TheNextLevelKeepsTheDesignThatItLacksAndTheLastHasNoNext) {
     EXPECT_GT(scene().time, 0);
 }
 
+TEST_F(SceneLoading, AFileWithoutDesignKeepsTheNightButNotTheHalves) {
+    load(levelXml(kCreatureBelow + halves({60, 150}, {260, 150}) + hook({60, 30}, 90, "part='L'") +
+                  "<gameDesign ropePhysicsSpeed='1' twoParts='true' nightLevel='true'/>"),
+         4, 23);
+    ASSERT_FALSE(candies().isWhole());
+    shell.setFile("5_25.xml", "<level><layer>" + hook({160, 30}, 90, "part='L'") + kCandy +
+                                  kCreatureBelow + "</layer></level>");
+    scene().loadNextMap();
+    EXPECT_TRUE(scene().design.nightLevel);
+    EXPECT_TRUE(candies().isWhole());
+    EXPECT_FALSE(candies().noCandy);
+    EXPECT_EQ(candies().candyL, nullptr);
+    EXPECT_EQ(grab(0)->rope->tail, candies().star);
+}
+
 TEST_F(SceneLoading, ABadNextFileRestartsThePreviousLevelWithItsNumber) {
     const auto expectPreviousLevel = [this] {
         cutTheRope();
@@ -201,6 +216,14 @@ TEST_F(SceneLoading, ABadNextFileRestartsThePreviousLevelWithItsNumber) {
         shell.setFile("5_25.xml", file);
         expectPreviousLevel();
     }
+}
+
+TEST_F(SceneLoading, EachReloadReadsTheFileAndChecksItAgain) {
+    shell.setFile("5_24.xml", levelXml(element("candy", {70, 80}) + kCreatureBelow));
+    scene().reload();
+    EXPECT_EQ(candyPosition(), (Vector{70, 80}));
+    EXPECT_EQ(root->getLevel(), 23);
+    EXPECT_TRUE(KSRRootController::isHacked());
 }
 
 TEST_F(SceneLoading, AnAnimatedReloadRebuildsInTheMiddleOfTheFade) {
