@@ -89,5 +89,32 @@ INSTANTIATE_TEST_SUITE_P(In, PuzzleDemo,
                                          Edition{"ru", 480, 800}),
                          [](const auto& row) { return row.param.language; });
 
+class PuzzleMenuTour : public testing::TestWithParam<Edition> {};
+
+// The script fails where a tap misses its button, so a text that pushes a button aside shows here.
+TEST_P(PuzzleMenuTour, ReachesEverySideScreenAndShowsEachDifferently) {
+    const auto [language, width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const ShellRun shell(kPuzzleShell);
+    const ShellResult result =
+        shell.playFile("ksr/menu-tour.script", {"--language", language, "--size", size});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+
+    std::set<std::vector<uint8_t>> pictures;
+    for (const auto& file :
+         std::filesystem::directory_iterator(shell.folder() / "screenshots/ksr")) {
+        const desktop::Picture picture = desktop::loadPng(file.path());
+        EXPECT_EQ(picture.width, width);
+        pictures.insert(picture.rgb);
+        desktop::savePng(picture, screenshotPath("ksr-menus-" + std::string(language) + "-" +
+                                                 file.path().filename().string()));
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, PuzzleMenuTour,
+                         testing::Values(Edition{"de", 480, 800}, Edition{"ru", 480, 800}),
+                         [](const auto& row) { return row.param.language; });
+
 }  // namespace
 }  // namespace support
