@@ -3,6 +3,7 @@
 
 #include "hollin/career/competition/fixtures.h"
 #include "hollin/gamesys/data/table_columns.h"
+#include "tests/hollin/career/cup_tables.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
 
@@ -23,6 +24,7 @@ protected:
         press({MC_KEY_SELECT, MC_KEY_SELECT});
         ASSERT_EQ(state(), CUP_PRE_RACE);
         ASSERT_EQ(cup().kind, kind);
+        m_groups = support::GroupStageWatch{true};
     }
 
     /// Presses select until the user's match is due, or the cup is over.
@@ -33,14 +35,19 @@ protected:
         return support::isMatchDue();
     }
 
+    /// Plays the user's next matches, checking the group tables after each group matchday.
     void play(int matches, int scored, int conceded) {
         for (int match = 0; match < matches; ++match) {
             ASSERT_TRUE(reachMatch());
+            m_groups.beforeMatch(cup().worldCup, cup().matchday, cup().team);
             support::handBackMatch(scored, conceded, CUP_END_RACE);
             settle();
             ASSERT_EQ(state(), CUP_PRE_RACE);
+            m_groups.afterMatch(cup().worldCup, cup().team, scored, conceded);
         }
     }
+
+    support::GroupStageWatch m_groups{true};  ///< Of the cup being played.
 
     /// Answers what the saved network block then counts for this kind of cup.
     CupTotals finish() {
@@ -62,7 +69,9 @@ TEST_F(CupMode, EachCupPaysItsPrizeAndSetsItsTrophy) {
         begin(kind);
         const int prize = menuValue(RES_XLS_CUP_BASE, CUP_COLUMN_PRIZE, kind);
         EXPECT_GT(prize, 0);
-        play(kind == CUP_AMERICAN || kind == CUP_ASIAN ? 4 : 7, 2, 1);
+        const bool groups = kind != CUP_AMERICAN && kind != CUP_ASIAN;
+        play(groups ? 7 : 4, 2, 1);
+        EXPECT_EQ(m_groups.stagesBegun(), groups ? 1 : 0);
         const CupTotals totals = finish();
         EXPECT_EQ(totals.played, 1);
         EXPECT_EQ(totals.won, 1);
@@ -86,6 +95,9 @@ TEST_F(CupMode, ACupIsContinuedAfterARestartWithItsTiredSquad) {
     EXPECT_EQ(cup().worldCup.groups.teams, groups);
     EXPECT_EQ(cup().conditions[17], 5000);
     EXPECT_EQ(saves().m_network.cupPoints.draws, 2);
+    // The last group day still adds up with the two played before the restart.
+    play(1, 1, 1);
+    EXPECT_EQ(cup().worldCup.stage, CUP_STAGE_LAST_16);
 }
 
 TEST_F(CupMode, TheBracketPlaysItselfUpToTheUsersMatch) {

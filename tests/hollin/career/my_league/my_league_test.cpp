@@ -5,11 +5,13 @@
 #include <random>
 #include <set>
 
+#include "hollin/career/competition/fixtures.h"
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
 #include "hollin/career/saves/required_table.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/gamesys/particles/particle_manager.h"
+#include "tests/hollin/career/cup_tables.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
 #include "tests/support/long_runs.h"
@@ -81,11 +83,15 @@ protected:
         ASSERT_TRUE(reachHub());
         tapHubButton(HUB_MATCH);
         ASSERT_EQ(state(), MYL_PRE_RACE);
+        const int year = player().year;
         for (int tick = 0; tick < 4 * kPatience && !support::isMatchDue(); ++tick) {
             pressOnce(MC_KEY_SELECT);
         }
         ASSERT_TRUE(support::isMatchDue())
             << "year " << player().year << " day " << player().matchday;
+        if (isInternationalCupYear(year)) {
+            cupWatch.beforeMatch(career().worldCup, player().matchday, career().team);
+        }
         support::handBackMatch(scored, conceded, MYL_DIRECTOR_JUDGE);
         if (afterMatch) {
             afterMatch();
@@ -96,6 +102,9 @@ protected:
         stack.push(MYL_CONTINUE);
         settle();
         ASSERT_EQ(state(), MYL_DIRECTOR_JUDGE);
+        if (player().year == year) {
+            cupWatch.afterMatch(career().worldCup, career().team, scored, conceded);
+        }
         if (protocol().m_screenAnimation <= 5) {
             press(MC_KEY_SELECT);
             EXPECT_FALSE(firstBox().isOpen()) << "a key held from the match skips no verdict";
@@ -115,6 +124,8 @@ protected:
             pressOnce(MC_KEY_SELECT);
         }
     }
+
+    support::GroupStageWatch cupWatch{false};
 
     /// Moves the cursor of the grid that the screen has last offered to touch, and selects.
     void choose(int item) {
@@ -829,6 +840,7 @@ TEST_F(MyLeague, AnInternationalCupYearIsPlayedThroughToTheNextLeagueYear) {
             screenshot("my_league_cup_year");
         }
     }
+    EXPECT_EQ(cupWatch.stagesBegun(), 3) << "qualifiers, final qualifiers and the groups";
     EXPECT_EQ(player().year, 3);
     EXPECT_EQ(career().teamRecords.of(2).games, kMatchdaysPerYear);
     EXPECT_EQ(career().teamRecords.of(2).goalsFor, 3 * kMatchdaysPerYear);

@@ -84,6 +84,7 @@ TEST_F(SeasonCareer, ThirdMissedGoalEndsTheCareerAfterLeagueAndCupYears) {
         }
     }
     EXPECT_EQ(state(), MAIN_MAINMENU);
+    EXPECT_EQ(m_cupGroups.stagesBegun(), 1) << "a losing side goes no further than the qualifiers";
     // A cup year without a placing keeps its rank undecided, which meets any goal of a rank.
     EXPECT_EQ(noticesOfTheYearsEnd, 3) << "the fourth year's end leads to the ending";
     EXPECT_EQ(newSeasonEvents, 3);
@@ -98,7 +99,7 @@ TEST_F(SeasonCareer, ThirdMissedGoalEndsTheCareerAfterLeagueAndCupYears) {
               "cff0000<Applied item reduction correction>!c000000");
 }
 
-TEST_F(SeasonCareer, AWinningYearTakesTheTitleThroughThePlayOffs) {
+TEST_F(SeasonCareer, AWinningYearTakesTheTitleThroughThePlayOffsAndThenTheCupsGroups) {
     begin();
     const int team = season().team;
     int userMatches = 0;
@@ -121,6 +122,17 @@ TEST_F(SeasonCareer, AWinningYearTakesTheTitleThroughThePlayOffs) {
     EXPECT_EQ(season().team, team);
     ASSERT_EQ(m_seasonEnds.size(), 1u);
     EXPECT_EQ(m_seasonEnds[0], "!CSeason complete.!C!NTeamwork will be reduced by 30%.");
+
+    // The International Cup year that follows: a winning side plays every group stage.
+    while (club().year == 2 && (state() == SEA_LOCKER || state() == SEA_PRE_RACE)) {
+        play(2, 0);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(club().year, 3);
+    EXPECT_EQ(m_cupGroups.stagesBegun(), 3) << "qualifiers, final qualifiers and the groups";
+    EXPECT_EQ(season().teamRecords.of(2).wins, kMatchdaysPerYear);
 }
 
 TEST_F(SeasonCareer, TenMatchesPlayedInjuredEndTheCareerAtTheNextEvents) {

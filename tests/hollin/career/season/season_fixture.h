@@ -3,6 +3,7 @@
 
 #include "hollin/career/season/season_layout.h"
 #include "hollin/career/season/season_menu.h"
+#include "tests/hollin/career/cup_tables.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
 
@@ -52,6 +53,10 @@ protected:
             pressOnce(MC_KEY_SELECT);
         }
         ASSERT_TRUE(support::isMatchDue()) << "year " << club().year << " day " << club().matchday;
+        const int year = club().year;
+        if (isInternationalCupYear(year)) {
+            m_cupGroups.beforeMatch(season().worldCup, club().matchday, season().team);
+        }
         support::handBackMatch(scored, conceded, SEA_DIRECTOR_JUDGE);
         // As the match's hand-off leaves it: back from the judgement continues the career.
         BackStack& stack = *protocol().GetStack();
@@ -60,6 +65,9 @@ protected:
         stack.push(SEA_CONTINUE);
         settle();
         ASSERT_EQ(state(), SEA_DIRECTOR_JUDGE);
+        if (club().year == year) {
+            m_cupGroups.afterMatch(season().worldCup, season().team, scored, conceded);
+        }
         if (!m_judgementSeen) {
             screenshot("season_judgement");
         }
@@ -97,6 +105,7 @@ protected:
     int m_ending = 0;
     int m_endingSteps = 0;
     bool m_judgementSeen = false;
+    GroupStageWatch m_cupGroups{false};  ///< Of the International Cup years played.
     int m_completeShown = 0;  ///< Steps for which the box of the year's end has been open.
 
     /// Opens a sub-list of the hub, and chooses its entry.
