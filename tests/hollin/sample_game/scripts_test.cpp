@@ -120,5 +120,70 @@ INSTANTIATE_TEST_SUITE_P(By, ExhibitionKickOff,
                          testing::Values(KickOff{"keys", "key"}, KickOff{"taps", "tap"}),
                          [](const auto& row) { return std::string(row.param.script); });
 
+/// One career mode's match: the script, the trace lines that prove each stage in their order (the
+/// mode's own screens, then the last two: the match's controls and the mode's screen again after
+/// full time), and the two screenshots of the mode's result, before and after the match.
+struct ModeMatch {
+    const char* name;
+    std::vector<std::string> stages;
+    const char* before;
+    const char* after;
+};
+
+/// Where each text is first found in the trace, each after the one before; npos once one is
+/// missing.
+std::vector<size_t> stagesIn(const std::string& trace, const std::vector<std::string>& texts) {
+    std::vector<size_t> found;
+    size_t from = 0;
+    for (const std::string& text : texts) {
+        from = from == std::string::npos ? from : trace.find(text, from);
+        found.push_back(from);
+    }
+    return found;
+}
+
+class CareerModeMatch : public testing::TestWithParam<ModeMatch> {};
+
+TEST_P(CareerModeMatch, IsPlayedFromTheModesScreensAndItsResultShown) {
+    const ModeMatch& mode = GetParam();
+    const ShellRun shell(kFootballShell);
+    const ShellResult result = shell.playFile("hollin/" + std::string(mode.name) + "-match.script");
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+
+    const std::vector<size_t> stages = stagesIn(result.trace, mode.stages);
+    EXPECT_THAT(stages, testing::Not(testing::Contains(std::string::npos))) << result.trace;
+    const size_t kickOff = std::min(stages[stages.size() - 2], result.trace.size());
+    const size_t back = std::min(stages.back(), result.trace.size());
+    const std::string match = result.trace.substr(kickOff, back - kickOff);
+    EXPECT_EQ(eventsIn(match, {kStatistics}).size(), 2u) << "half and full time, and no more";
+
+    const desktop::Picture before = shell.screenshot(mode.before);
+    const desktop::Picture after = shell.screenshot(mode.after);
+    EXPECT_NE(before.rgb, after.rgb) << "the result changes what the mode shows";
+    for (const auto& file :
+         std::filesystem::directory_iterator(shell.folder() / "screenshots/hollin")) {
+        desktop::savePng(desktop::loadPng(file.path()),
+                         screenshotPath("hollin-" + file.path().filename().string()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, CareerModeMatch,
+    testing::Values(ModeMatch{"my-league",
+                              {kMainMenu, "OnUIStatusChange(16)", kLoadingTip,
+                               "OnUIStatusChange(15)", "OnSoundPlay(3, "},
+                              "screenshots/hollin/my-league-03-table-before.png",
+                              "screenshots/hollin/my-league-07-table-after.png"},
+                    ModeMatch{"season",
+                              {kMainMenu, "OnSoundPlay(3, ", kLoadingTip, kPlayStarted,
+                               "OnSoundPlay(3, "},
+                              "screenshots/hollin/season-02-table-before.png",
+                              "screenshots/hollin/season-06-table-after.png"}),
+    [](const auto& row) {
+        std::string name = row.param.name;
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
+
 }  // namespace
 }  // namespace support
