@@ -74,7 +74,7 @@ struct NetworkResults {
     RankingLists rankings;  ///< Replaced only by a complete ranking answer.
 };
 
-class CScSatelite : public CGsNetCore, public CGsSingleton<CScSatelite> {
+class CScSatelite final : public CGsNetCore, public CGsSingleton<CScSatelite> {
 public:
     static constexpr int kQueueSize = 100;
     static constexpr uint32_t kPingMs = 22000;

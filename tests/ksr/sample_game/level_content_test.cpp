@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -49,7 +48,11 @@ TEST(SampleLevels, AreAllDifferentAndShowEverythingThatALevelCanHold) {
 // tutorial.
 TEST(SampleLevels, HoldWhatTheSceneReliesOn) {
     const LevelStage stage;
-    const std::regex wholeNumber("-?[0-9]+");
+    const auto isWholeNumber = [](const std::string& text) {
+        const size_t first = text.rfind('-', 0) == 0 ? 1 : 0;
+        return text.size() > first &&
+               text.find_first_not_of("0123456789", first) == std::string::npos;
+    };
     const std::set<std::string> languages = {"en", "ru", "de", "fr"};
     for (int index = 0; index < kLevelCount; ++index) {
         const std::string file = levelFileName(index / kLevelsPerBox, index % kLevelsPerBox);
@@ -67,8 +70,7 @@ TEST(SampleLevels, HoldWhatTheSceneReliesOn) {
             inHalves |= name == "gameDesign" && element->boolAttr(U"twoParts");
             for (const unichar* axis : {U"x", U"y"}) {
                 if (element->hasAttr(axis)) {
-                    EXPECT_TRUE(std::regex_match(element->stringAttr(axis)->utf8(), wholeNumber))
-                        << name;
+                    EXPECT_TRUE(isWholeNumber(element->stringAttr(axis)->utf8())) << name;
                 }
             }
             if (name.rfind("tutorial", 0) == 0) {

@@ -53,9 +53,13 @@ bool tryReadPicture(jpeg_decompress_struct& decoder, const uint8_t* bytes, size_
     std::jmp_buf onError;
     decoder.client_data = &onError;
     if (setjmp(onError) != 0) {
+        decoder.client_data = nullptr;
         return false;
     }
-    return readPicture(decoder, bytes, length);
+    const bool read = readPicture(decoder, bytes, length);
+    // The jump buffer dies with this frame; the decoder must not keep pointing at it.
+    decoder.client_data = nullptr;
+    return read;
 }
 
 }  // namespace

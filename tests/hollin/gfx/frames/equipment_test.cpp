@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "formats/eid_writer.h"
 #include "formats/mpl_writer.h"
 #include "hollin/gfx/equipment/equipment_manager.h"
@@ -139,7 +142,7 @@ TEST_F(Equipment, APaletteModuleNeedsItsPalettesAndOpensInTheChosenOne) {
 
 TEST_F(Equipment, APackageIsNoEquipmentFile) {
     Bytes package = {'P', 'Z', 'X', 1, 20, 0, 0, 0, 20, 0, 0, 0, 20, 0, 0, 0, 20, 0, 0, 0};
-    package.insert(package.end(), kHandWrittenFile.begin() + 4, kHandWrittenFile.end());
+    std::copy(kHandWrittenFile.begin() + 4, kHandWrittenFile.end(), std::back_inserter(package));
     addFile("knight.eid", package);
     EXPECT_FALSE(m_knight.Open());
 }

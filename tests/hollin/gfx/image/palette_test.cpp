@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "hollin/gfx/image/palette/mpl.h"
@@ -56,7 +58,7 @@ TEST_F(Palettes, ReadsSetsOfEveryLayoutMadeByHand) {
         SCOPED_TRACE(int{c.kind});
         // Image 261 is listed twice; its second set is empty.
         Bytes file = {c.kind, 2, 0, 5, 1, 5, 1, 16, 0, 0, 0, 15, 0, 0, 0, 0, 2};
-        file.insert(file.end(), c.subPalettes.begin(), c.subPalettes.end());
+        std::copy(c.subPalettes.begin(), c.subPalettes.end(), std::back_inserter(file));
         CGxMPLParser& parser = parse(file);
         const ChangePalettePtr change = parser.GetChangePalette(261, 1);
         ASSERT_TRUE(change);

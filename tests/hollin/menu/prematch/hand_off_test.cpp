@@ -159,7 +159,7 @@ TEST_F(HandOff, TheKitsThatClashLeastAreChosenAndTheLowerOnATie) {
 
 TEST_F(HandOff, ARandomPitchIsWetInOneMatchOfTen) {
     openExhibitionHub();
-    const auto conditionOf = [this](int option) {
+    const auto conditionOf = [](int option) {
         choices().pitchOption = static_cast<int8_t>(option);
         commonUi().GotoNextRace();
         return setup().pitchCondition;

@@ -99,7 +99,7 @@ TEST_F(LevelObjectTest, ASockFollowsItsMoverAndPutsItsLightOut) {
 }
 
 TEST_F(LevelObjectTest, AnElementsPathAndSpeedsMoveTheObject) {
-    const auto placed = [this](const char* attributes) {
+    const auto placed = [](const char* attributes) {
         Sock* sock = Sock_create(stock(IMAGE_HAT, 5));
         sock->setPosition({100, 100});
         sock->rotation = 30;
