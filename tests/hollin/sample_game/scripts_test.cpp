@@ -169,16 +169,20 @@ TEST_P(CareerModeMatch, IsPlayedFromTheModesScreensAndItsResultShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Of, CareerModeMatch,
-    testing::Values(ModeMatch{"my-league",
-                              {kMainMenu, "OnUIStatusChange(16)", kLoadingTip,
-                               "OnUIStatusChange(15)", "OnSoundPlay(3, "},
-                              "screenshots/hollin/my-league-03-table-before.png",
-                              "screenshots/hollin/my-league-07-table-after.png"},
-                    ModeMatch{"season",
-                              {kMainMenu, "OnSoundPlay(3, ", kLoadingTip, kPlayStarted,
-                               "OnSoundPlay(3, "},
-                              "screenshots/hollin/season-02-table-before.png",
-                              "screenshots/hollin/season-06-table-after.png"}),
+    testing::Values(
+        ModeMatch{"my-league",
+                  {kMainMenu, "OnUIStatusChange(16)", kLoadingTip, "OnUIStatusChange(15)",
+                   "OnSoundPlay(3, "},
+                  "screenshots/hollin/my-league-03-table-before.png",
+                  "screenshots/hollin/my-league-07-table-after.png"},
+        ModeMatch{"season",
+                  {kMainMenu, "OnSoundPlay(3, ", kLoadingTip, kPlayStarted, "OnSoundPlay(3, "},
+                  "screenshots/hollin/season-02-table-before.png",
+                  "screenshots/hollin/season-06-table-after.png"},
+        ModeMatch{"cup",
+                  {kMainMenu, "OnSoundPlay(2, ", kLoadingTip, kPlayStarted, "OnSoundPlay(2, "},
+                  "screenshots/hollin/cup-02-table-before.png",
+                  "screenshots/hollin/cup-05-table-after.png"}),
     [](const auto& row) {
         std::string name = row.param.name;
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
