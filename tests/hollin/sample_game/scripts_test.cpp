@@ -128,6 +128,9 @@ struct ModeMatch {
     std::vector<std::string> stages;
     const char* before;
     const char* after;
+    /// Half and full time in a whole match; a mission starts late and goes straight back when it
+    /// ends, with neither.
+    size_t statistics = 2;
 };
 
 /// Where each text is first found in the trace, each after the one before; npos once one is
@@ -155,7 +158,7 @@ TEST_P(CareerModeMatch, IsPlayedFromTheModesScreensAndItsResultShown) {
     const size_t kickOff = std::min(stages[stages.size() - 2], result.trace.size());
     const size_t back = std::min(stages.back(), result.trace.size());
     const std::string match = result.trace.substr(kickOff, back - kickOff);
-    EXPECT_EQ(eventsIn(match, {kStatistics}).size(), 2u) << "half and full time, and no more";
+    EXPECT_EQ(eventsIn(match, {kStatistics}).size(), mode.statistics);
 
     const desktop::Picture before = shell.screenshot(mode.before);
     const desktop::Picture after = shell.screenshot(mode.after);
@@ -182,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
         ModeMatch{"cup",
                   {kMainMenu, "OnSoundPlay(2, ", kLoadingTip, kPlayStarted, "OnSoundPlay(2, "},
                   "screenshots/hollin/cup-02-table-before.png",
-                  "screenshots/hollin/cup-05-table-after.png"}),
+                  "screenshots/hollin/cup-05-table-after.png"},
+        ModeMatch{"mission",
+                  {kMainMenu, "OnSoundPlay(2, ", kLoadingTip, kPlayStarted, "OnSoundPlay(2, "},
+                  "screenshots/hollin/mission-01-before.png",
+                  "screenshots/hollin/mission-03-after.png",
+                  0}),
     [](const auto& row) {
         std::string name = row.param.name;
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
