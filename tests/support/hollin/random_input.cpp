@@ -43,4 +43,11 @@ void enterModeAt(int mode, int state) {
     CSStatic::RESERVE_STATE_(state);
 }
 
+bool restartInMode(HollinGame& game, int mode, int entry, int shown) {
+    game.restartAtMainMenu();
+    CScProtocol::instance().m_nMenuMode = mode;
+    CScProtocol::instance().goForward(entry);
+    return game.tickUntilState(shown);
+}
+
 }  // namespace support

@@ -44,4 +44,8 @@ int comingState();
 /// menu's entry into the mode does.
 void enterModeAt(int mode, int state);
 
+/// Stops the application, starts it again on the files that it has saved, and enters a mode at
+/// `entry`. False when the mode's screen `shown` does not come; it comes before any idle tick.
+bool restartInMode(HollinGame& game, int mode, int entry, int shown);
+
 }  // namespace support
