@@ -5,9 +5,16 @@
 #include <random>
 #include <vector>
 
+#include "hollin/platform/mc/key_codes.h"
 #include "tests/support/hollin/hollin_game.h"
 
 namespace support {
+
+/// What a mode's screens take: the directions, select and back, the middle soft key, and keypad
+/// keys, of which some stand for directions or for select.
+inline const std::vector<int> kModeKeys = {MC_KEY_UP,     MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT,
+                                           MC_KEY_SELECT, MC_KEY_BACK, MC_KEY_HASH, MC_KEY_STAR,
+                                           '2',           '5',         '8'};
 
 /// Percentages of the steps that press a key and that tap; pauses take the rest.
 struct InputMix {
@@ -35,6 +42,24 @@ private:
     InputMix m_mix;
     uint32_t m_seed;
     std::mt19937 m_random;
+};
+
+/// Tells a screen that no input moves any more from one that merely takes its time.
+class LockWatch {
+public:
+    static constexpr int kPatience = 1000;  ///< Steps; a long run's screens move within a hundred.
+
+    /// After each step: whether it has changed what the screen shows, or moved the mode on.
+    void count(int step, bool moved) {
+        m_step = step;
+        m_lastMove = moved ? step : m_lastMove;
+    }
+    bool locked() const { return m_step - m_lastMove >= kPatience; }
+    int lastMove() const { return m_lastMove; }
+
+private:
+    int m_step = 0;
+    int m_lastMove = 0;
 };
 
 /// The state that the next tick shows: the reserved one, or else the current one.

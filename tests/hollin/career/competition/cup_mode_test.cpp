@@ -166,18 +166,14 @@ TEST_F(CupMode, TheGroupsAreDealtFromFivePotsWithTheUserFirst) {
 // the application; a cup in progress must then continue as it was left.
 TEST_F(CupMode, ItsScreensBearRandomKeysTapsAndPauses) {
     constexpr uint32_t kSeed = 20261229;
-    constexpr int kStillSteps = 1000;
-    support::RandomInput input(*this,
-                               {MC_KEY_UP, MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
-                                MC_KEY_BACK, '#', '*', '5'},
-                               {55, 44}, kSeed);
+    support::RandomInput input(*this, support::kModeKeys, {55, 44}, kSeed);
     protocol().m_nMenuMode = MODE_CUP;
     goTo(CUP_NEW);
     std::set<int> visited;
     std::set<int> stagesShown;
     std::set<int> kindsPlayed;
     int resumed = 0;
-    int lastMove = 0;
+    support::LockWatch lock;
     const int steps = support::wholeOrSample(8000, 2500);
     for (int step = 0; step < steps; ++step) {
         const int before = state();
@@ -187,15 +183,12 @@ TEST_F(CupMode, ItsScreensBearRandomKeysTapsAndPauses) {
             stagesShown.insert(cup().worldCup.stage);
             kindsPlayed.insert(cup().kind);
         }
-        if (state() != before) {
-            lastMove = step;
-        }
-        ASSERT_LT(step - lastMove, kStillSteps) << "no input has moved state " << state()
-                                                << " since step " << lastMove << ", seed " << kSeed;
+        lock.count(step, state() != before || support::isMatchDue());
+        ASSERT_FALSE(lock.locked()) << "no input has moved state " << state() << " since step "
+                                    << lock.lastMove() << ", seed " << kSeed;
         if (support::isMatchDue()) {
             const int conceded = input.below(4);
             support::returnFromMatch(input.below(4), conceded, CUP_END_RACE, CUP_CONTINUE);
-            lastMove = step;
             continue;
         }
         const int next = support::comingState();

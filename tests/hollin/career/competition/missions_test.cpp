@@ -139,18 +139,14 @@ int briefedMission() {
 // application, and the missions' records must come back as they were left.
 TEST_F(Missions, TheirScreensBearRandomKeysTapsAndPauses) {
     constexpr uint32_t kSeed = 20261230;
-    constexpr int kStillSteps = 1000;
-    support::RandomInput input(*this,
-                               {MC_KEY_UP, MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
-                                MC_KEY_BACK, '#', '2', '8'},
-                               {55, 44}, kSeed);
+    support::RandomInput input(*this, support::kModeKeys, {55, 44}, kSeed);
     std::set<int> briefed;
     std::set<int> started;
     std::set<int> boxes;
     int attempts = 0;
     int successes = 0;
     int resumed = 0;
-    int lastMove = 0;
+    support::LockWatch lock;
     const auto screen = [] { return std::tuple(state(), firstBox().isOpen(), briefedMission()); };
     const int steps = support::wholeOrSample(8000, 2500);
     for (int step = 0; step < steps; ++step) {
@@ -161,11 +157,9 @@ TEST_F(Missions, TheirScreensBearRandomKeysTapsAndPauses) {
         } else if (briefedMission() >= 0) {
             briefed.insert(briefedMission());
         }
-        if (screen() != before) {
-            lastMove = step;
-        }
-        ASSERT_LT(step - lastMove, kStillSteps)
-            << "no input has moved the missions since step " << lastMove << ", seed " << kSeed;
+        lock.count(step, screen() != before);
+        ASSERT_FALSE(lock.locked()) << "no input has moved the missions since step "
+                                    << lock.lastMove() << ", seed " << kSeed;
         if (CSStatic::RESERVED_STATE_ == MAIN_LOADING_TIP) {
             ASSERT_TRUE(isMissionOpen(mission().number)) << mission().number << ", seed " << kSeed;
             started.insert(mission().number);
