@@ -31,4 +31,14 @@ inline void handBackMatch(int scored, int conceded, int endState, uint16_t condi
     CSStatic::RESERVE_STATE_(endState);
 }
 
+/// As `handBackMatch`, with the back-stack that a match leaves behind: the main menu, and the
+/// state that continues the mode.
+inline void returnFromMatch(int scored, int conceded, int endState, int continueState) {
+    handBackMatch(scored, conceded, endState);
+    BackStack& stack = *CScProtocol::instance().GetStack();
+    stack.clear();
+    stack.push(MenuState::MAIN_MAINMENU);
+    stack.push(continueState);
+}
+
 }  // namespace support

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "hollin/career/competition/fixtures.h"
@@ -6,6 +7,8 @@
 #include "tests/hollin/career/cup_tables.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
+#include "tests/support/hollin/random_input.h"
+#include "tests/support/long_runs.h"
 
 namespace {
 
@@ -157,6 +160,66 @@ TEST_F(CupMode, TheGroupsAreDealtFromFivePotsWithTheUserFirst) {
                   pot.placed)
             << pot.first;
     }
+}
+
+// From the carousel on, with a result handed back for every match. The way out of the mode stops
+// the application; a cup in progress must then continue as it was left.
+TEST_F(CupMode, ItsScreensBearRandomKeysTapsAndPauses) {
+    constexpr uint32_t kSeed = 20261229;
+    support::RandomInput input(*this, support::kModeKeys, {55, 44}, kSeed);
+    protocol().m_nMenuMode = MODE_CUP;
+    goTo(CUP_NEW);
+    std::set<int> visited;
+    std::set<int> stagesShown;
+    std::set<int> kindsPlayed;
+    int resumed = 0;
+    support::LockWatch lock;
+    const int steps = support::wholeOrSample(8000, 2500);
+    for (int step = 0; step < steps; ++step) {
+        const int before = state();
+        input.step();
+        visited.insert(state());
+        if (state() == CUP_PRE_RACE) {
+            stagesShown.insert(cup().worldCup.stage);
+            kindsPlayed.insert(cup().kind);
+        }
+        lock.count(step, state() != before || support::isMatchDue());
+        ASSERT_FALSE(lock.locked()) << "no input has moved state " << state() << " since step "
+                                    << lock.lastMove() << ", seed " << kSeed;
+        if (support::isMatchDue()) {
+            const int conceded = input.below(4);
+            support::returnFromMatch(input.below(4), conceded, CUP_END_RACE, CUP_CONTINUE);
+            continue;
+        }
+        const int next = support::comingState();
+        if (next >= CUP_NEW && next <= CUP_END_RACE) {
+            continue;
+        }
+        if (!CScSaveMgr::ExistFile(kCupFile) || cup().started == 0) {
+            support::enterModeAt(MODE_CUP, CUP_NEW);
+            continue;
+        }
+        const CupBlock left = cup();
+        // Before an idle tick has let the bracket play on.
+        ASSERT_TRUE(support::restartInMode(*this, MODE_CUP, CUP_CONTINUE, CUP_PRE_RACE))
+            << "step " << step << ", seed " << kSeed;
+        ASSERT_EQ(std::memcmp(&cup(), &left, sizeof left), 0)
+            << "the cup left at step " << step << " comes back otherwise, seed " << kSeed;
+        ++resumed;
+    }
+    EXPECT_THAT(visited, testing::IsSupersetOf({CUP_CUPSELECT, CUP_TEAMSELECT, CUP_PRE_RACE}))
+        << "seed " << kSeed;
+    EXPECT_THAT(stagesShown,
+                testing::IsSupersetOf({CUP_STAGE_GROUPS, CUP_STAGE_LAST_16,
+                                       CUP_STAGE_QUARTER_FINALS, CUP_STAGE_SEMI_FINALS}))
+        << "the group tables and the bracket, seed " << kSeed;
+    EXPECT_GE(kindsPlayed.size(), 3u) << "seed " << kSeed;
+    EXPECT_GT(resumed, 0) << "seed " << kSeed;
+    int cupsPlayed = 0;
+    for (const CupTotals& totals : saves().m_network.cupTotals) {
+        cupsPlayed += totals.played;
+    }
+    EXPECT_GT(cupsPlayed, 0) << "seed " << kSeed;
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "hollin/career/missions/mission_layout.h"
@@ -6,8 +10,11 @@
 #include "hollin/gamesys/app/application.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/data/team_tables.h"
+#include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/match/game_state.h"
 #include "tests/support/hollin/game_test.h"
+#include "tests/support/hollin/random_input.h"
+#include "tests/support/long_runs.h"
 
 namespace {
 
@@ -321,6 +328,74 @@ TEST_F(MissionMatches, EachOpensAsItsBriefingSaysAndCanBeWon) {
         settle();
         declineRetry();
     }
+}
+
+/// The cursor's mission, whose briefing the list screen shows; -1 on any other screen.
+int briefedMission() {
+    const CGsKeymap* grid = CBBGTouchMgr::instance().m_keymap;
+    return support::HollinGame::state() == DRA_SELECT && grid != nullptr ? grid->item() : -1;
+}
+
+// A result is handed back for every mission that starts. The way out of the mode stops the
+// application, and the missions' records must come back as they were left.
+TEST_F(Missions, TheirScreensBearRandomKeysTapsAndPauses) {
+    constexpr uint32_t kSeed = 20261230;
+    support::RandomInput input(*this, support::kModeKeys, {55, 44}, kSeed);
+    std::set<int> briefed;
+    std::set<int> started;
+    std::set<int> boxes;
+    int attempts = 0;
+    int successes = 0;
+    int resumed = 0;
+    support::LockWatch lock;
+    const auto screen = [] { return std::tuple(state(), firstBox().isOpen(), briefedMission()); };
+    const int steps = support::wholeOrSample(8000, 2500);
+    for (int step = 0; step < steps; ++step) {
+        const auto before = screen();
+        input.step();
+        if (firstBox().isOpen()) {
+            boxes.insert(firstBox().purpose());
+        } else if (briefedMission() >= 0) {
+            briefed.insert(briefedMission());
+        }
+        lock.count(step, screen() != before);
+        ASSERT_FALSE(lock.locked()) << "no input has moved the missions since step "
+                                    << lock.lastMove() << ", seed " << kSeed;
+        if (CSStatic::RESERVED_STATE_ == MAIN_LOADING_TIP) {
+            ASSERT_TRUE(isMissionOpen(mission().number)) << mission().number << ", seed " << kSeed;
+            started.insert(mission().number);
+            ++attempts;
+            mission().accomplished = input.below(3) != 0;
+            successes += mission().accomplished;
+            support::enterModeAt(MODE_MISSION, DRA_SELECT);
+            continue;
+        }
+        const int next = support::comingState();
+        if (next < DRA_START || next > DRA_RESULT) {
+            const DramaticBlock left = saves().m_dramatic;
+            ASSERT_TRUE(support::restartInMode(*this, MODE_MISSION, DRA_START, DRA_SELECT))
+                << "step " << step << ", seed " << kSeed;
+            ASSERT_EQ(std::memcmp(&saves().m_dramatic, &left, sizeof left), 0)
+                << "the missions left at step " << step << " come back otherwise, seed " << kSeed;
+            ++resumed;
+        }
+    }
+    settle();
+    EXPECT_THAT(boxes, testing::IsSupersetOf({Purpose::MISSION_RETRY, Purpose::MISSION_LOCKED}))
+        << "seed " << kSeed;
+    EXPECT_GE(briefed.size(), 10u) << "seed " << kSeed;
+    EXPECT_GE(started.size(), 3u) << "seed " << kSeed;
+    EXPECT_GT(resumed, 0) << "seed " << kSeed;
+    int counted = 0;
+    int succeeded = 0;
+    for (const MissionTotals& totals : saves().m_network.missionTotals) {
+        counted += totals.attempts;
+        succeeded += totals.successes;
+    }
+    EXPECT_EQ(counted, attempts) << "seed " << kSeed;
+    EXPECT_EQ(succeeded, successes) << "seed " << kSeed;
+    const auto& clears = saves().m_dramatic.clearCounts;
+    EXPECT_EQ(std::accumulate(clears.begin(), clears.end(), 0), successes) << "seed " << kSeed;
 }
 
 }  // namespace

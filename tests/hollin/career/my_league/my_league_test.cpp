@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <functional>
-#include <random>
 #include <set>
 
 #include "hollin/career/competition/fixtures.h"
@@ -14,6 +13,7 @@
 #include "tests/hollin/career/cup_tables.h"
 #include "tests/support/hollin/game_test.h"
 #include "tests/support/hollin/handed_back_match.h"
+#include "tests/support/hollin/random_input.h"
 #include "tests/support/long_runs.h"
 
 namespace {
@@ -849,41 +849,28 @@ TEST_F(MyLeague, AnInternationalCupYearIsPlayedThroughToTheNextLeagueYear) {
 }
 
 TEST_F(MyLeague, ItsScreensBearRandomKeysAndTaps) {
-    constexpr int kKeys[] = {MC_KEY_UP,   MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
-                             MC_KEY_BACK, '#',         '1',         '3'};
     create();
     ASSERT_TRUE(reachHub());
-    std::mt19937 random;
+    support::RandomInput input(*this,
+                               {MC_KEY_UP, MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
+                                MC_KEY_BACK, '#', '1', '3'},
+                               {50, 50});
     std::set<int> visited;
     const auto inMyLeague = [](int state) {
         return (state >= MYL_NEW && state <= MYL_DIRECTOR_JUDGE) || state == MYL_NEXT_YEAR;
     };
     for (int step = 0; step < support::wholeOrSample(6000, 2000); ++step) {
-        const unsigned choice = random() % 100;
-        if (choice < 50) {
-            pressOnce(kKeys[random() % std::size(kKeys)]);
-        } else {
-            const int x = random() % 480;
-            tapOnce(x, random() % 320);
-        }
+        input.step();
         visited.insert(state());
         if (support::isMatchDue()) {
-            support::handBackMatch(random() % 4, random() % 4, MYL_DIRECTOR_JUDGE);
-            BackStack& stack = *protocol().GetStack();
-            stack.clear();
-            stack.push(MAIN_MAINMENU);
-            stack.push(MYL_CONTINUE);
+            const int conceded = input.below(4);
+            support::returnFromMatch(input.below(4), conceded, MYL_DIRECTOR_JUDGE, MYL_CONTINUE);
             continue;
         }
-        const int next = CSStatic::EXIST_RESERVE_STATE_() ? CSStatic::RESERVED_STATE_ : state();
-        if (!inMyLeague(next)) {
+        if (!inMyLeague(support::comingState())) {
             ASSERT_TRUE(CScSaveMgr::ExistFile(kMyLeagueFile))
                 << "the career ended at step " << step;
-            protocol().m_nMenuMode = MODE_MY_LEAGUE;
-            BackStack& stack = *protocol().GetStack();
-            stack.clear();
-            stack.push(MAIN_MAINMENU);
-            CSStatic::RESERVE_STATE_(MYL_CONTINUE);
+            support::enterModeAt(MODE_MY_LEAGUE, MYL_CONTINUE);
         }
     }
     EXPECT_THAT(visited, testing::IsSupersetOf(

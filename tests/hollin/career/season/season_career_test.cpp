@@ -1,8 +1,8 @@
-#include <random>
 #include <set>
 
 #include "hollin/menu/state/sub_menu_factory.h"
 #include "tests/hollin/career/season/season_fixture.h"
+#include "tests/support/hollin/random_input.h"
 #include "tests/support/long_runs.h"
 
 namespace {
@@ -175,30 +175,21 @@ TEST_F(SeasonCareer, AnAilingRunOutranksTheYearsEndingAndPlaysOnAfterARestart) {
 }
 
 TEST_F(SeasonCareer, ItsScreensBearRandomKeysTapsAndPauses) {
-    constexpr int kKeys[] = {MC_KEY_UP,     MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT,
-                             MC_KEY_SELECT, MC_KEY_BACK, '#',         '5'};
     begin();
     saves().m_option.gPoints = 50000;
-    std::mt19937 random(7);
+    support::RandomInput input(
+        *this,
+        {MC_KEY_UP, MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT, MC_KEY_BACK, '#', '5'},
+        {60, 39}, 7);
     std::set<int> visited;
     for (int step = 0; step < support::wholeOrSample(6000, 2000); ++step) {
-        const unsigned choice = random() % 100;
-        if (choice < 60) {
-            pressOnce(kKeys[random() % std::size(kKeys)]);
-        } else if (choice < 99) {
-            const int x = random() % 480;
-            tapOnce(x, random() % 320);
-        } else {
-            driver.pause();
-            driver.resume();
-        }
+        input.step();
         visited.insert(state());
         // A match, or the way out of the season, starts the career again from its file.
-        const int next = CSStatic::EXIST_RESERVE_STATE_() ? CSStatic::RESERVED_STATE_ : state();
+        const int next = support::comingState();
         if (!subMenuOf(next) && next != MYENTRY_CHANGE) {
-            protocol().GetStack()->clear();
-            protocol().GetStack()->push(MAIN_MAINMENU);
-            CSStatic::RESERVE_STATE_(saves().m_season.active != 0 ? SEA_CONTINUE : SEA_NEW);
+            support::enterModeAt(MODE_SEASON,
+                                 saves().m_season.active != 0 ? SEA_CONTINUE : SEA_NEW);
         }
     }
     EXPECT_THAT(visited, testing::IsSupersetOf({SEA_EVENTSCRIPT, SEA_LOCKER, SEA_TEAMINFO,

@@ -1,7 +1,5 @@
 #include "hollin/menu/state/menu_state.h"
 
-#include <random>
-
 #include "desktop/standin/standin.h"
 #include "hollin/gamesys/sound/sound.h"
 #include "hollin/gamesys/text/markup_text.h"
@@ -10,6 +8,7 @@
 #include "hollin/menu/ui/screen_ids.h"
 #include "hollin/menu/ui/transitions.h"
 #include "tests/support/hollin/game_test.h"
+#include "tests/support/hollin/random_input.h"
 #include "tests/support/long_runs.h"
 
 namespace {
@@ -163,24 +162,15 @@ TEST_F(MenuFrame, AnIdleFrameReadsNoFile) {
 }
 
 TEST_F(MenuFrame, ItsOwnScreensBearRandomKeysTapsAndPauses) {
-    constexpr int kKeys[] = {MC_KEY_UP,     MC_KEY_DOWN, MC_KEY_LEFT,      MC_KEY_RIGHT,
-                             MC_KEY_SELECT, MC_KEY_BACK, MC_KEY_VOLUME_UP, '#',
-                             '1',           '3'};
-    std::mt19937 random;
+    support::RandomInput input(*this,
+                               {MC_KEY_UP, MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
+                                MC_KEY_BACK, MC_KEY_VOLUME_UP, '#', '1', '3'},
+                               {40, 58});
     std::set<int> visited;
     for (int step = 0; step < support::wholeOrSample(6000, 3000); ++step) {
-        const unsigned choice = random() % 100;
-        if (choice < 40) {
-            pressOnce(kKeys[random() % std::size(kKeys)]);
-        } else if (choice < 98) {
-            const int x = random() % 480;
-            tapOnce(x, random() % 320);
-        } else {
-            driver.pause();
-            driver.resume();
-        }
+        input.step();
         visited.insert(state());
-        const int next = CSStatic::EXIST_RESERVE_STATE_() ? CSStatic::RESERVED_STATE_ : state();
+        const int next = support::comingState();
         if (CSStatic::GET_STATE_POS_(next) != STATE_POS_MENU || next == MAIN_LOADING_TIP) {
             protocol().GetStack()->clear();
             CSStatic::RESERVE_STATE_(MAIN_MAINMENU);
@@ -193,23 +183,15 @@ TEST_F(MenuFrame, ItsOwnScreensBearRandomKeysTapsAndPauses) {
 // Every menu but the online screens, which reach for a server that is not there. A match that
 // starts, or an online screen, ends the round, and the next begins on the files saved so far.
 TEST_F(MenuFrame, AllMenusBearRandomKeysTapsAndPauses) {
-    constexpr int kKeys[] = {MC_KEY_UP,   MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
-                             MC_KEY_BACK, '#',         '*',         '0',          '1',
-                             '3',         '5',         '7',         '9'};
     constexpr uint32_t kSeed = 20261228;
-    std::mt19937 random(kSeed);
+    support::RandomInput input(*this,
+                               {MC_KEY_UP, MC_KEY_DOWN, MC_KEY_LEFT, MC_KEY_RIGHT, MC_KEY_SELECT,
+                                MC_KEY_BACK, '#', '*', '0', '1', '3', '5', '7', '9'},
+                               {45, 53}, kSeed);
     std::set<int> positions;
     int matches = 0;
     for (int ticks = 0; ticks < support::wholeOrSample(100000, 10000); ++ticks) {
-        const unsigned choice = random() % 100;
-        if (choice < 45) {
-            pressOnce(kKeys[random() % std::size(kKeys)]);
-        } else if (choice < 98) {
-            const int x = random() % 480;
-            tapOnce(x, random() % 320);
-        } else {
-            driver.pause();
-            driver.resume();
+        if (input.step() == support::RandomInput::PAUSE) {
             tick();
         }
         if (!inMenus()) {
