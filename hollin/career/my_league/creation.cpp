@@ -1,6 +1,7 @@
 // The making of the career's footballer: his name, his type and his looks.
 
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/gamesys/text/text_entry.h"
@@ -28,9 +29,7 @@ enum CreationRow : int {
     ROW_COUNT = 6,
 };
 
-MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
+using MyLeagueSave::player;
 
 void showCreationNotice() {
     firstBox().show(Purpose::CREATION_GUIDE, MSGBOX_GUIDE,
@@ -39,9 +38,9 @@ void showCreationNotice() {
 
 /// His abilities as a player of that type starts with them.
 void giveStartingAbilities(MyLeaguePlayer& me, int type) {
-    for (int column = 0; column < 4; ++column) {
-        me.abilities[kAbilitiesInTableOrder[column]] =
-            static_cast<int16_t>(kBaseAbilityValue + menuValue(RES_XLS_BASE, column, type));
+    const std::array<int, 4> abilities = startingAbilities(type);
+    for (int place = 0; place < 4; ++place) {
+        me.abilities[kAbilitiesInTableOrder[place]] = static_cast<int16_t>(abilities[place]);
     }
 }
 
@@ -71,6 +70,14 @@ void stepValue(int row, int step) {
 }
 
 }  // namespace
+
+std::array<int, 4> startingAbilities(int type) {
+    std::array<int, 4> abilities{};
+    for (int column = 0; column < 4; ++column) {
+        abilities[column] = kBaseAbilityValue + menuValue(RES_XLS_BASE, column, type);
+    }
+    return abilities;
+}
 
 void CScMenuMyLeague::INIT_HANDLE_MYL_SELECT_POS() {
     if (!CScProtocol::instance().isGoingBack()) {

@@ -4,6 +4,7 @@
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -23,9 +24,7 @@ constexpr int kSlideEndPasses = 3;
 constexpr int kStripSpeed = 4;
 constexpr int kSlideFirstSpeed = 15;
 
-MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
+using MyLeagueSave::player;
 
 bool actionAllowed(int button) {
     return (button != HUB_TRAINING && button != HUB_ACTIVITIES) || player().actionAvailable != 0;

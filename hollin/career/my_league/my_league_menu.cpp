@@ -3,6 +3,7 @@
 
 #include "hollin/career/my_league/my_league_menu.h"
 
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/particles/particle_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
@@ -15,9 +16,7 @@ namespace {
 
 using namespace MenuState;
 
-MyLeagueBlock& career() {
-    return CScSaveMgr::instance().m_myLeague;
-}
+using MyLeagueSave::career;
 
 }  // namespace
 

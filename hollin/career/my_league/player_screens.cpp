@@ -4,6 +4,7 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -50,9 +51,7 @@ constexpr int kReturnCell = 7;  ///< Where the cursor comes back from the skills
 /// Of the touch list: four pieces of equipment, six items, six plus and six minus skills.
 constexpr int kGroupStarts[] = {0, 4, 10, 16, 22};
 
-MyLeagueBlock& career() {
-    return CScSaveMgr::instance().m_myLeague;
-}
+using MyLeagueSave::career;
 
 int capped(int value) {
     return std::min(value, kMostShown);

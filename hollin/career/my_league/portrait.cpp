@@ -1,4 +1,5 @@
-// The created footballer as the creation, information and equipment screens show him.
+// What the creation, information and shop screens draw alike: the created footballer, his
+// ability chart, and the panels behind them.
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
@@ -32,6 +33,14 @@ void CScMenuMyLeague::drawPortrait(TGXRECT place, int look, int kitItem, int soc
     m_portrait->Draw2(0, MOTION_STAND, false, feet.x, feet.y, kitItem, socksItem,
                       player.hairColour + 1, player.skinColour + 1);
     m_portrait->DoPlay(0, MOTION_STAND);
+}
+
+void drawScreenPanels(const MenuLayout& layout) {
+    using namespace MyLeagueArt;
+    CScCommonUI::instance().DrawBackGround(BACKGROUND_TILED);
+    CScMenuUtility::DrawMyBox(layout.box(BOX_PANEL), BOX_STYLE_SCREEN);
+    CScMenuUtility::DrawMyBox(layout.box(BOX_SECOND_PANEL), BOX_STYLE_SCREEN);
+    layout.draw();
 }
 
 void drawAbilityChart(TGXRECT place, const std::array<int, 4>& abilities) {

@@ -4,6 +4,7 @@
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/menu/ui/menu_toolkit.h"
 #include "hollin/menu/ui/message_box.h"
 
@@ -11,17 +12,9 @@ namespace {
 
 using Toolkit = CScMenuUtility;
 
-SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
-
-SeasonDirector& director() {
-    return season().director;
-}
-
-void save() {
-    CScSaveMgr::instance().SaveSeason();
-}
+using SeasonSave::director;
+using SeasonSave::save;
+using SeasonSave::season;
 
 struct ActionNeeds {
     int fame;
@@ -54,18 +47,11 @@ const ActionScene kActivityScenes[] = {
     {0, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, 24},
 };
 
-struct Range {
-    int lowest = 0;
-    int highest = 0;
-
-    int draw() const { return Toolkit::GenerateRandomValue(lowest, highest); }
-};
-
 /// What an activity gives, and what its own item adds.
 struct ActivityResult {
-    Range teamwork;
-    Range morale;
-    Range fame;
+    EffectRange teamwork;
+    EffectRange morale;
+    EffectRange fame;
     int money;
     TeamResult bonus;
 };
@@ -120,9 +106,9 @@ void activityResult(int kind) {
     const ActivityResult& rule = kActivityResults[kind];
     TeamResult& shown = CScProtocol::instance().m_results.team;
     shown = {};
-    shown.teamwork = rule.teamwork.draw();
-    shown.morale = rule.morale.draw();
-    shown.fame = rule.fame.draw();
+    shown.teamwork = rule.teamwork.roll();
+    shown.morale = rule.morale.roll();
+    shown.fame = rule.fame.roll();
     shown.money = rule.money;
     const int aid = ITEM_FIRST_TEAM_ACTIVITY_AID + kind;
     if (club.items.holds(aid)) {

@@ -4,6 +4,7 @@
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_layout.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/menu/layout/hub_layout.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -27,9 +28,7 @@ MenuLayout subLayout() {
     return {RES_PZX_MYL_MAIN, FRAME_SUB_BUTTONS};
 }
 
-const SeasonDirector& director() {
-    return CScSaveMgr::instance().m_season.director;
-}
+using SeasonSave::director;
 
 int managerAnimation(int morale) {
     constexpr int kCheerful = 12;
