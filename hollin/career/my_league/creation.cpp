@@ -100,7 +100,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_SELECT_POS() {
         CScProtocol::instance().goForward(MYL_SET_MY);
     } else if (m_key == MC_KEY_BACK) {
         leaveScreen();
-    } else if (m_key != 0) {
+    } else if (m_key != MC_KEY_NONE) {
         CScCommonUI::SetDirection(m_key);
         m_mainGrid.KeyPressed(m_key);
     }
@@ -159,7 +159,7 @@ void CScMenuMyLeague::keyNameEntry() {
         entry.SetText(typed);
         entry.CutOffString();
         entry.SetEnabled(false);
-    } else if (m_key != 0) {
+    } else if (m_key != MC_KEY_NONE) {
         entry.HandleInput(CGsAutomata::kKeyPressEvent, m_key);
         // Only letters of one byte make a name.
         while (entry.GetTextLength() > 0 &&

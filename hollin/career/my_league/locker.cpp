@@ -133,7 +133,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_LOCKER() {
     }
     if (m_hub.actionRunning) {
         if (m_hub.actionFrames < kSceneFrames) {
-            m_hub.actionFrames = m_key != 0 ? kSceneFrames : m_hub.actionFrames + 1;
+            m_hub.actionFrames = m_key != MC_KEY_NONE ? kSceneFrames : m_hub.actionFrames + 1;
             if (m_hub.actionFrames == kSceneFrames && m_hub.top == HUB_TRAINING) {
                 TrainningSetting();
             } else if (m_hub.actionFrames == kSceneFrames) {

@@ -145,7 +145,7 @@ void CScMenuMyLeague::EventProcess() {
         ++protocol.m_screenAnimation;
     }
     ++protocol.m_selectionAnimation;
-    m_key = 0;
+    m_key = MC_KEY_NONE;
 }
 
 void CScMenuMyLeague::EndProcess() {

@@ -195,7 +195,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_MYITEMNSKILL() {
         touchBelonging(touched);
     } else if (m_key == MC_KEY_BACK) {
         return leaveScreen();
-    } else if (m_key != 0) {
+    } else if (m_key != MC_KEY_NONE) {
         keyBelongings();
     }
     if (before.group != m_belongings.group || before.slot != m_belongings.slot ||

@@ -1,5 +1,6 @@
 // The look of the season's hub.
 
+#include "hollin/career/events/event_layout.h"
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_layout.h"
@@ -31,10 +32,8 @@ MenuLayout subLayout() {
 using SeasonSave::director;
 
 int managerAnimation(int morale) {
-    constexpr int kCheerful = 12;
-    constexpr int kCalm = 11;
-    constexpr int kGloomy = 42;
-    return morale > 85 ? kCheerful : morale > 45 ? kCalm : kGloomy;
+    using namespace EventArt;
+    return morale > 85 ? COACH_JOYFUL : morale > 45 ? COACH_CONTENT : COACH_MISERABLE;
 }
 
 bool actionLocked(int button) {

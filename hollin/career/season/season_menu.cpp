@@ -141,7 +141,7 @@ void CScMenuSeason::EventProcess() {
         ++protocol.m_screenAnimation;
     }
     ++protocol.m_selectionAnimation;
-    m_key = 0;
+    m_key = MC_KEY_NONE;
 }
 
 void CScMenuSeason::EndProcess() {
