@@ -55,6 +55,14 @@ enum eActivity : int {
     ACTIVITY_HOSPITAL_VISIT = 5,
 };
 
+/// The groups of the belongings screen, in the order of its touch list.
+enum BelongingGroup : int {
+    GROUP_TRAINING_EQUIPMENT = 0,
+    GROUP_PERMANENT_ITEMS = 1,
+    GROUP_PLUS_SKILLS = 2,
+    GROUP_MINUS_SKILLS = 3,
+};
+
 /// The comparators of the nickname table's conditions. Any other number never holds.
 enum eComparator : int {
     COMPARE_EQUAL = 0,
@@ -174,7 +182,7 @@ private:
     };
 
     struct Belongings {
-        int group = 0;  ///< 0 training equipment, 1 permanent items, 2 plus and 3 minus skills.
+        int group = GROUP_TRAINING_EQUIPMENT;  ///< A `BelongingGroup`.
         int slot = 0;
         bool inSkills = false;  ///< Which of the two grids has the cursor.
     };

@@ -28,13 +28,6 @@ enum SkillColumn : int {
     SKILL_COLUMN_SECOND_NAME = 2,
 };
 
-enum BelongingGroup : int {
-    GROUP_TRAINING_EQUIPMENT = 0,
-    GROUP_PERMANENT_ITEMS = 1,
-    GROUP_PLUS_SKILLS = 2,
-    GROUP_MINUS_SKILLS = 3,
-};
-
 struct GroupSlot {
     int group;
     int slot;

@@ -92,10 +92,10 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_MYITEMNSKILL() {
             }
         }
     };
-    drawItems(0, me.trainingEquipment);
-    drawItems(1, me.permanentItems);
-    drawSkills(2, me.plusSkills, 0);
-    drawSkills(3, me.minusSkills, kSkillsOfEachSign);
+    drawItems(GROUP_TRAINING_EQUIPMENT, me.trainingEquipment);
+    drawItems(GROUP_PERMANENT_ITEMS, me.permanentItems);
+    drawSkills(GROUP_PLUS_SKILLS, me.plusSkills, 0);
+    drawSkills(GROUP_MINUS_SKILLS, me.minusSkills, kSkillsOfEachSign);
     const TGXRECT selected = layout.box(belongingBox(m_belongings.group, m_belongings.slot));
     Toolkit::DrawBoundLeftUpFrame(
         Toolkit::instance().VibeButton(selected),
