@@ -190,7 +190,7 @@ void CScMenuMyLeague::keyCreationRows() {
 }
 
 void CScMenuMyLeague::confirmCreation() {
-    MyLeagueBlock& block = CScSaveMgr::instance().m_myLeague;
+    MyLeagueBlock& block = MyLeagueSave::career();
     const char* name = CGsAutomata::instance().GetText();
     if (name[0] == '\0') {
         firstBox().show(Purpose::NAME_MISSING, MSGBOX_OK, "!CInsert your name.");

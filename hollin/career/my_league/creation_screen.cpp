@@ -2,6 +2,7 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -27,7 +28,7 @@ constexpr int kRowIcons[kCreationRows] = {ICON_NAME, ICON_TYPE, ICON_FACE,
 }  // namespace
 
 void CScMenuMyLeague::DRAW_HANDLE_MYL_SET_MY() {
-    const MyLeaguePlayer& me = CScSaveMgr::instance().m_myLeague.player;
+    const MyLeaguePlayer& me = MyLeagueSave::player();
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_CREATION);
     const int cursor = m_mainGrid.item();
     const bool editing = CGsAutomata::instance().IsEnabled();
@@ -79,7 +80,7 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SELECT_POS() {
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_POSITIONS);
     const int cursor = m_mainGrid.item();
     drawScreenPanels(layout);
-    const MyLeaguePlayer& me = CScSaveMgr::instance().m_myLeague.player;
+    const MyLeaguePlayer& me = MyLeagueSave::player();
     drawPortrait(layout.box(BOX_PORTRAIT), me.face, 0, 0);
     drawAbilityChart(layout.box(BOX_CHART), startingAbilities(cursor));
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();

@@ -150,7 +150,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_LOCKER() {
 }
 
 void CScMenuMyLeague::answerHubBox(int purpose, int result, int /*cursor*/) {
-    MyLeagueBlock& block = CScSaveMgr::instance().m_myLeague;
+    MyLeagueBlock& block = MyLeagueSave::career();
     MyLeaguePlayer& me = block.player;
     if (purpose == Purpose::TRAINING_RESULT && result == MSGBOX_RESULT_CLOSED) {
         const bool superShot = m_hub.sub == TRAIN_SUPER_SHOT;

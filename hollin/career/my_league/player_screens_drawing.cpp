@@ -113,7 +113,7 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_MYITEMNSKILL() {
 }
 
 void CScMenuMyLeague::drawRecords(bool team) {
-    const MyLeagueBlock& block = CScSaveMgr::instance().m_myLeague;
+    const MyLeagueBlock& block = MyLeagueSave::career();
     m_records.drawSheet();
     m_records.drawYears(
         block.player.year,

@@ -361,10 +361,9 @@ void CScMenuMyLeague::selectConsumable(int position) {
             refusal = me.minusSkills[0] == kEmptySlot ? "!CYou don't have minus skills." : nullptr;
             break;
         default:
-            refusal =
-                CScSaveMgr::instance().m_myLeague.conditions[kStoredSquadEntry] >= kFullCondition
-                    ? "!CMaximum condition."
-                    : nullptr;
+            refusal = MyLeagueSave::career().conditions[kStoredSquadEntry] >= kFullCondition
+                          ? "!CMaximum condition."
+                          : nullptr;
             break;
     }
     if (refusal != nullptr) {
