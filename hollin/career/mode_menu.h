@@ -2,6 +2,7 @@
 
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/menu/state/sub_menu.h"
+#include "hollin/platform/mc/key_codes.h"
 
 /// What the sub-menus of the four game modes have in common: a key that lasts for one input step.
 class ModeMenu : public CScSubMenuBase {
@@ -11,7 +12,7 @@ public:
     void EventProcess() override {
         handleInput();
         CScProtocol::instance().advanceAnimations();
-        m_key = 0;
+        m_key = MC_KEY_NONE;
     }
     void EndProcess() override {}
 
@@ -22,7 +23,7 @@ protected:
     /// Goes on to a state without leaving a way back to this one.
     static void passOnTo(int state);
 
-    int m_key = 0;
+    int m_key = MC_KEY_NONE;
 };
 
 /// Restarts the animations and shows both soft keys.

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "hollin/career/saves/save_manager.h"
+#include "hollin/gamesys/diagnostics.h"
 #include "hollin/gamesys/files/save_container.h"
 #include "hollin/gamesys/files/whole_files.h"
-#include "hollin/gamesys/text/diagnostics.h"
 #include "hollin/platform/mc/files.h"
 #include "hollin/platform/runtime/byte_reader.h"
 

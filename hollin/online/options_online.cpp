@@ -1,10 +1,10 @@
 // The online services' boxes on the options screen: the way to the network screens, and the
 // backup and restore of the saved game.
 #include "hollin/career/saves/save_manager.h"
+#include "hollin/gamesys/diagnostics.h"
 #include "hollin/gamesys/shared/menu_states.h"
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/gamesys/shared/static_data.h"
-#include "hollin/gamesys/text/diagnostics.h"
 #include "hollin/gamesys/text/korean.h"
 #include "hollin/menu/prematch/shared_screens/online_row.h"
 #include "hollin/menu/ui/message_box.h"

@@ -134,7 +134,7 @@ void CScRaceMgr::Event(int key) {
     } else {
         (this->*handlers().event)();
     }
-    m_key = 0;
+    m_key = MC_KEY_NONE;
 }
 
 void CScRaceMgr::Draw() {

@@ -11,6 +11,7 @@
 #include "hollin/career/competition/fixtures.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/input/keymap.h"
+#include "hollin/platform/mc/key_codes.h"
 
 struct BoxAnswer;
 
@@ -175,7 +176,7 @@ private:
     const Handlers& handlers() const;
 
     eRaceScreen m_screen = LEAGUE_TABLE_1;
-    int m_key = 0;
+    int m_key = MC_KEY_NONE;
     CGsKeymap m_cursor;
     CGsKeymap m_pager;  ///< Its column is the middle one of the three figures that a table shows.
     SaveFunction m_save = nullptr;

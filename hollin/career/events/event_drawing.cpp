@@ -8,6 +8,7 @@
 #include "hollin/gamesys/shared/protocol.h"
 #include "hollin/menu/prematch/common_ui.h"
 #include "hollin/menu/ui/menu_toolkit.h"
+#include "hollin/platform/mc/platform_size.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr int kPortraitDistance = 55;
 constexpr int kSlideStep = 45;
 constexpr int kBackdropChangeFrames = 20;
 /// By side.
-constexpr TGXRECT kPortraitClips[] = {makeRect(-240, -147, 480, 120),
-                                      makeRect(-240, -117, 480, 90)};
+constexpr TGXRECT kPortraitClips[] = {makeRect(-kFrameWidth / 2, -147, kFrameWidth, 120),
+                                      makeRect(-kFrameWidth / 2, -117, kFrameWidth, 90)};
 
 int inputDelay() {
     return CScProtocol::instance().m_screenAnimation;

@@ -1,13 +1,15 @@
 // The short scene in which the hub of either career shows a training or an activity.
 #pragma once
 
+#include "hollin/career/events/event_layout.h"
 #include "hollin/gamesys/data/resource_handles.h"
 
 /// A scene lasts this long, unless a key cuts it short.
 inline constexpr int kSceneFrames = 30;
 
 struct ActionScene {
-    static constexpr int kStadium = 20;  ///< As the backdrop; so is any higher number.
+    /// As the backdrop; so is any higher number.
+    static constexpr int kStadium = EventArt::BACKDROP_STADIUM;
     static constexpr int kNoStrip = -1;
 
     int backdrop = 0;  ///< A frame of "mylEventBase.pzx", as is the strip.

@@ -1,8 +1,13 @@
 #include "hollin/career/hub/hub_rules.h"
 
 #include "hollin/career/saves/required_table.h"
+#include "hollin/gamesys/maths/random_range.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/gfx/random.h"
+
+int EffectRange::roll() const {
+    return GenerateRandomValue(lowest, highest);
+}
 
 int moraleRisk(int morale) {
     struct Band {

@@ -13,6 +13,14 @@ constexpr int windowFollowing(int cursor, int first, int size) {
     return std::clamp(first, cursor - size + 1, cursor);
 }
 
+/// What an action may change a value by: a whole number from `lowest` to `highest`, both included.
+struct EffectRange {
+    int lowest = 0;
+    int highest = 0;
+
+    int roll() const;
+};
+
 // What adds to the chance, in percent, that an action is followed by an ailment.
 int moraleRisk(int morale);
 int actionRisk(int subButton);

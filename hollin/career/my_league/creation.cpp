@@ -1,6 +1,7 @@
 // The making of the career's footballer: his name, his type and his looks.
 
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/gamesys/text/text_entry.h"
@@ -28,9 +29,7 @@ enum CreationRow : int {
     ROW_COUNT = 6,
 };
 
-MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
+using MyLeagueSave::player;
 
 void showCreationNotice() {
     firstBox().show(Purpose::CREATION_GUIDE, MSGBOX_GUIDE,
@@ -39,9 +38,9 @@ void showCreationNotice() {
 
 /// His abilities as a player of that type starts with them.
 void giveStartingAbilities(MyLeaguePlayer& me, int type) {
-    for (int column = 0; column < 4; ++column) {
-        me.abilities[kAbilitiesInTableOrder[column]] =
-            static_cast<int16_t>(kBaseAbilityValue + menuValue(RES_XLS_BASE, column, type));
+    const std::array<int, 4> abilities = startingAbilities(type);
+    for (int place = 0; place < 4; ++place) {
+        me.abilities[kAbilitiesInTableOrder[place]] = static_cast<int16_t>(abilities[place]);
     }
 }
 
@@ -72,6 +71,14 @@ void stepValue(int row, int step) {
 
 }  // namespace
 
+std::array<int, 4> startingAbilities(int type) {
+    std::array<int, 4> abilities{};
+    for (int column = 0; column < 4; ++column) {
+        abilities[column] = kBaseAbilityValue + menuValue(RES_XLS_BASE, column, type);
+    }
+    return abilities;
+}
+
 void CScMenuMyLeague::INIT_HANDLE_MYL_SELECT_POS() {
     if (!CScProtocol::instance().isGoingBack()) {
         showCreationNotice();
@@ -93,7 +100,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_SELECT_POS() {
         CScProtocol::instance().goForward(MYL_SET_MY);
     } else if (m_key == MC_KEY_BACK) {
         leaveScreen();
-    } else if (m_key != 0) {
+    } else if (m_key != MC_KEY_NONE) {
         CScCommonUI::SetDirection(m_key);
         m_mainGrid.KeyPressed(m_key);
     }
@@ -152,7 +159,7 @@ void CScMenuMyLeague::keyNameEntry() {
         entry.SetText(typed);
         entry.CutOffString();
         entry.SetEnabled(false);
-    } else if (m_key != 0) {
+    } else if (m_key != MC_KEY_NONE) {
         entry.HandleInput(CGsAutomata::kKeyPressEvent, m_key);
         // Only letters of one byte make a name.
         while (entry.GetTextLength() > 0 &&
@@ -183,7 +190,7 @@ void CScMenuMyLeague::keyCreationRows() {
 }
 
 void CScMenuMyLeague::confirmCreation() {
-    MyLeagueBlock& block = CScSaveMgr::instance().m_myLeague;
+    MyLeagueBlock& block = MyLeagueSave::career();
     const char* name = CGsAutomata::instance().GetText();
     if (name[0] == '\0') {
         firstBox().show(Purpose::NAME_MISSING, MSGBOX_OK, "!CInsert your name.");

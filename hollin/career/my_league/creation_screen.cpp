@@ -2,7 +2,9 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
+#include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/gamesys/text/text_entry.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -19,42 +21,18 @@ constexpr int kCreationRows = 6;
 constexpr int kFirstPositionTip = 1;
 constexpr int kFirstRowTip = 7;
 constexpr int kChoiceRows = 4;  ///< Rows 1 to 4 have a value to step through.
-constexpr int kBaseAbilityValue = 200;
-
-/// The base table's columns of names: face, type, and the two further values.
-enum LookColumn : int {
-    LOOK_COLUMN_FACE = 4,
-    LOOK_COLUMN_TYPE = 5,
-    LOOK_COLUMN_HAIR = 6,
-    LOOK_COLUMN_SKIN = 7,
-};
 
 constexpr int kRowIcons[kCreationRows] = {ICON_NAME, ICON_TYPE, ICON_FACE,
                                           ICON_HAIR, ICON_SKIN, ICON_CONFIRM};
 
-std::array<int, 4> startingAbilities(int type) {
-    std::array<int, 4> abilities{};
-    for (int column = 0; column < 4; ++column) {
-        abilities[column] = kBaseAbilityValue + menuValue(RES_XLS_BASE, column, type);
-    }
-    return abilities;
-}
-
-void drawPanels(const MenuLayout& layout) {
-    CScCommonUI::instance().DrawBackGround(BACKGROUND_TILED);
-    Toolkit::DrawMyBox(layout.box(BOX_PANEL), BOX_STYLE_SCREEN);
-    Toolkit::DrawMyBox(layout.box(BOX_SECOND_PANEL), BOX_STYLE_SCREEN);
-    layout.draw();
-}
-
 }  // namespace
 
 void CScMenuMyLeague::DRAW_HANDLE_MYL_SET_MY() {
-    const MyLeaguePlayer& me = CScSaveMgr::instance().m_myLeague.player;
+    const MyLeaguePlayer& me = MyLeagueSave::player();
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_CREATION);
     const int cursor = m_mainGrid.item();
     const bool editing = CGsAutomata::instance().IsEnabled();
-    drawPanels(layout);
+    drawScreenPanels(layout);
     drawPortrait(layout.box(BOX_PORTRAIT), me.face, 0, 0);
     drawAbilityChart(layout.box(BOX_CHART), startingAbilities(me.playerType));
 
@@ -69,10 +47,10 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SET_MY() {
             Toolkit::DrawBoundLeftUpFrame(shown, kRowIcons[row], RES_PZX_MYL_TRAINING);
         }
     }
-    const std::pair<LookColumn, int> values[kChoiceRows] = {{LOOK_COLUMN_TYPE, me.playerType},
-                                                            {LOOK_COLUMN_FACE, me.face},
-                                                            {LOOK_COLUMN_HAIR, me.hairColour},
-                                                            {LOOK_COLUMN_SKIN, me.skinColour}};
+    const std::pair<BaseColumn, int> values[kChoiceRows] = {{BASE_COLUMN_TYPE, me.playerType},
+                                                            {BASE_COLUMN_FACE, me.face},
+                                                            {BASE_COLUMN_HAIR, me.hairColour},
+                                                            {BASE_COLUMN_SKIN, me.skinColour}};
     for (int row = 0; row < kChoiceRows; ++row) {
         const auto [column, value] = values[row];
         Toolkit::DrawWordCenter(menuText(RES_XLS_BASE, column, value),
@@ -101,8 +79,8 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SET_MY() {
 void CScMenuMyLeague::DRAW_HANDLE_MYL_SELECT_POS() {
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_POSITIONS);
     const int cursor = m_mainGrid.item();
-    drawPanels(layout);
-    const MyLeaguePlayer& me = CScSaveMgr::instance().m_myLeague.player;
+    drawScreenPanels(layout);
+    const MyLeaguePlayer& me = MyLeagueSave::player();
     drawPortrait(layout.box(BOX_PORTRAIT), me.face, 0, 0);
     drawAbilityChart(layout.box(BOX_CHART), startingAbilities(cursor));
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();

@@ -4,6 +4,7 @@
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -23,9 +24,7 @@ constexpr int kSlideEndPasses = 3;
 constexpr int kStripSpeed = 4;
 constexpr int kSlideFirstSpeed = 15;
 
-MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
+using MyLeagueSave::player;
 
 bool actionAllowed(int button) {
     return (button != HUB_TRAINING && button != HUB_ACTIVITIES) || player().actionAvailable != 0;
@@ -134,7 +133,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_LOCKER() {
     }
     if (m_hub.actionRunning) {
         if (m_hub.actionFrames < kSceneFrames) {
-            m_hub.actionFrames = m_key != 0 ? kSceneFrames : m_hub.actionFrames + 1;
+            m_hub.actionFrames = m_key != MC_KEY_NONE ? kSceneFrames : m_hub.actionFrames + 1;
             if (m_hub.actionFrames == kSceneFrames && m_hub.top == HUB_TRAINING) {
                 TrainningSetting();
             } else if (m_hub.actionFrames == kSceneFrames) {
@@ -151,7 +150,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_LOCKER() {
 }
 
 void CScMenuMyLeague::answerHubBox(int purpose, int result, int /*cursor*/) {
-    MyLeagueBlock& block = CScSaveMgr::instance().m_myLeague;
+    MyLeagueBlock& block = MyLeagueSave::career();
     MyLeaguePlayer& me = block.player;
     if (purpose == Purpose::TRAINING_RESULT && result == MSGBOX_RESULT_CLOSED) {
         const bool superShot = m_hub.sub == TRAIN_SUPER_SHOT;

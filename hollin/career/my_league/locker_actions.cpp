@@ -2,6 +2,7 @@
 
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/required_table.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
@@ -22,21 +23,12 @@ constexpr int kNicknameBonusColumn = 11;
 constexpr int kSkillNameColumn = 0;
 constexpr int kSkillEffectColumn = 1;
 
-MyLeagueBlock& career() {
-    return CScSaveMgr::instance().m_myLeague;
-}
-
-struct Range {
-    int lowest;
-    int highest;
-
-    int roll() const { return Toolkit::GenerateRandomValue(lowest, highest); }
-};
+using MyLeagueSave::career;
 
 /// What an activity changes, and what its aid adds to that.
 struct Activity {
-    Range popularity;
-    Range morale;
+    EffectRange popularity;
+    EffectRange morale;
     int money;
     int aidPopularity;
     int aidMorale;

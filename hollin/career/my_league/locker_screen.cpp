@@ -4,6 +4,7 @@
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/menu/layout/hub_layout.h"
@@ -66,7 +67,7 @@ void addTouch(TGXRECT rect) {
 }  // namespace
 
 void CScMenuMyLeague::DRAW_HANDLE_MYL_LOCKER() {
-    const MyLeaguePlayer& player = CScSaveMgr::instance().m_myLeague.player;
+    const MyLeaguePlayer& player = MyLeagueSave::player();
     CScCommonUI::instance().DrawMylLockerBase();
     if (m_hub.actionRunning) {
         drawActionScene(m_hub.scene);
@@ -96,7 +97,7 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_LOCKER() {
 
 void CScMenuMyLeague::drawHubButtons() {
     const MenuLayout layout = topButtons();
-    const bool actionAvailable = CScSaveMgr::instance().m_myLeague.player.actionAvailable != 0;
+    const bool actionAvailable = MyLeagueSave::player().actionAvailable != 0;
     CBBGTouchMgr::instance().m_keymap = &m_mainGrid;
     CBBGTouchMgr::instance().m_itemOffset = 0;
     for (int button = 0; button < HUB_BUTTON_COUNT; ++button) {

@@ -5,6 +5,7 @@
 
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -16,9 +17,7 @@ namespace {
 
 using namespace MenuState;
 
-MyLeagueBlock& career() {
-    return CScSaveMgr::instance().m_myLeague;
-}
+using MyLeagueSave::career;
 
 const MatchFigures& figures() {
     return CSStatic::SGameReturnMy;

@@ -143,6 +143,10 @@ enum Training : int {
     TRAINING_HAUL = 1,
     TRAINING_SHOT = 2,
     TRAINING_JUGGLE = 3,
+    // The season's team trainings.
+    TRAINING_TEAM_PASSING = 9,
+    TRAINING_TEAM_RUN = 10,
+    TRAINING_TEAM_DRILL = 11,
     TRAINING_SUPER_SHOT = 12,
 };
 

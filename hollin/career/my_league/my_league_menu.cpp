@@ -3,6 +3,7 @@
 
 #include "hollin/career/my_league/my_league_menu.h"
 
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/particles/particle_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
@@ -15,9 +16,7 @@ namespace {
 
 using namespace MenuState;
 
-MyLeagueBlock& career() {
-    return CScSaveMgr::instance().m_myLeague;
-}
+using MyLeagueSave::career;
 
 }  // namespace
 
@@ -146,7 +145,7 @@ void CScMenuMyLeague::EventProcess() {
         ++protocol.m_screenAnimation;
     }
     ++protocol.m_selectionAnimation;
-    m_key = 0;
+    m_key = MC_KEY_NONE;
 }
 
 void CScMenuMyLeague::EndProcess() {

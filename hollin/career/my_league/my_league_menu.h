@@ -17,6 +17,7 @@
 #include "hollin/platform/runtime/geometry.h"
 
 class CScPlayerImg;
+class MenuLayout;
 struct MyLeaguePlayer;
 
 /// The hub's menu: four top buttons that open sub-buttons, and the match.
@@ -30,6 +31,12 @@ enum eHubButton : int {
 };
 
 inline constexpr int nSubButtonCnt[HUB_MATCH] = {3, 5, 3, 6};
+
+/// The wear shop sells this many items of each kind; an item's id is its kind times this, plus
+/// its place in the kind.
+inline constexpr int kWearPerKind = 12;
+/// The wear shop shows this many items of a kind at a time.
+inline constexpr int kVisibleWear = 5;
 
 enum eTrainingChoice : int {
     TRAIN_KICKING = 0,
@@ -48,6 +55,14 @@ enum eActivity : int {
     ACTIVITY_HOSPITAL_VISIT = 5,
 };
 
+/// The groups of the belongings screen, in the order of its touch list.
+enum BelongingGroup : int {
+    GROUP_TRAINING_EQUIPMENT = 0,
+    GROUP_PERMANENT_ITEMS = 1,
+    GROUP_PLUS_SKILLS = 2,
+    GROUP_MINUS_SKILLS = 3,
+};
+
 /// The comparators of the nickname table's conditions. Any other number never holds.
 enum eComparator : int {
     COMPARE_EQUAL = 0,
@@ -57,8 +72,15 @@ enum eComparator : int {
     COMPARE_AT_MOST = 4,
 };
 
+/// The tiled background, the two panels and the layout's own frame, under a screen of the
+/// creation, information or shops.
+void drawScreenPanels(const MenuLayout& layout);
+
 /// The four abilities in table order, as a chart with their figures, centred in `place`.
 void drawAbilityChart(TGXRECT place, const std::array<int, 4>& abilities);
+
+/// The abilities, in table order, with which a footballer of that type starts.
+std::array<int, 4> startingAbilities(int type);
 
 /// Sparkles about the portrait's feet now and then, while he wears a charm.
 void emitCharmAura(TGXRECT place);
@@ -160,7 +182,7 @@ private:
     };
 
     struct Belongings {
-        int group = 0;  ///< 0 training equipment, 1 permanent items, 2 plus and 3 minus skills.
+        int group = GROUP_TRAINING_EQUIPMENT;  ///< A `BelongingGroup`.
         int slot = 0;
         bool inSkills = false;  ///< Which of the two grids has the cursor.
     };

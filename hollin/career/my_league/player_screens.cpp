@@ -4,6 +4,7 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -27,13 +28,6 @@ enum SkillColumn : int {
     SKILL_COLUMN_SECOND_NAME = 2,
 };
 
-enum BelongingGroup : int {
-    GROUP_TRAINING_EQUIPMENT = 0,
-    GROUP_PERMANENT_ITEMS = 1,
-    GROUP_PLUS_SKILLS = 2,
-    GROUP_MINUS_SKILLS = 3,
-};
-
 struct GroupSlot {
     int group;
     int slot;
@@ -50,9 +44,7 @@ constexpr int kReturnCell = 7;  ///< Where the cursor comes back from the skills
 /// Of the touch list: four pieces of equipment, six items, six plus and six minus skills.
 constexpr int kGroupStarts[] = {0, 4, 10, 16, 22};
 
-MyLeagueBlock& career() {
-    return CScSaveMgr::instance().m_myLeague;
-}
+using MyLeagueSave::career;
 
 int capped(int value) {
     return std::min(value, kMostShown);
@@ -196,7 +188,7 @@ void CScMenuMyLeague::EVENT_HANDLE_MYL_MYITEMNSKILL() {
         touchBelonging(touched);
     } else if (m_key == MC_KEY_BACK) {
         return leaveScreen();
-    } else if (m_key != 0) {
+    } else if (m_key != MC_KEY_NONE) {
         keyBelongings();
     }
     if (before.group != m_belongings.group || before.slot != m_belongings.slot ||

@@ -2,6 +2,7 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -15,21 +16,11 @@ using namespace MyLeagueArt;
 using Toolkit = CScMenuUtility;
 
 constexpr int kFacesBeforeWear = 7;
-constexpr int kWearPerKind = 12;
 
-/// The base table's columns of names: face, type, and the two further values.
-constexpr int kLookColumns[] = {4, 5, 6, 7};
+constexpr BaseColumn kLookColumns[] = {BASE_COLUMN_FACE, BASE_COLUMN_TYPE, BASE_COLUMN_HAIR,
+                                       BASE_COLUMN_SKIN};
 
-const MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
-
-void drawPanels(const MenuLayout& layout) {
-    CScCommonUI::instance().DrawBackGround(BACKGROUND_TILED);
-    Toolkit::DrawMyBox(layout.box(BOX_PANEL), BOX_STYLE_SCREEN);
-    Toolkit::DrawMyBox(layout.box(BOX_SECOND_PANEL), BOX_STYLE_SCREEN);
-    layout.draw();
-}
+using MyLeagueSave::player;
 
 int wornLook(const MyLeaguePlayer& me) {
     const int head = me.wornItems[WEAR_TECHNIQUE];
@@ -47,7 +38,7 @@ int kitItem(const MyLeaguePlayer& me, eWearKind kind) {
 void CScMenuMyLeague::DRAW_HANDLE_MYL_MYINFO() {
     const MyLeaguePlayer& me = player();
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_CARD);
-    drawPanels(layout);
+    drawScreenPanels(layout);
     drawPortrait(layout.box(BOX_PORTRAIT), wornLook(me), kitItem(me, WEAR_STAMINA),
                  kitItem(me, WEAR_SPEED));
     if (me.wornItems[WEAR_KICKING] != kEmptySlot) {
@@ -79,7 +70,7 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_MYITEMNSKILL() {
     const MyLeaguePlayer& me = player();
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_BELONGINGS);
     const int ticks = CScProtocol::instance().m_selectionAnimation;
-    drawPanels(layout);
+    drawScreenPanels(layout);
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();
     touch.ClearAllTouchRect();
     touch.m_keymap = nullptr;
@@ -101,10 +92,10 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_MYITEMNSKILL() {
             }
         }
     };
-    drawItems(0, me.trainingEquipment);
-    drawItems(1, me.permanentItems);
-    drawSkills(2, me.plusSkills, 0);
-    drawSkills(3, me.minusSkills, kSkillsOfEachSign);
+    drawItems(GROUP_TRAINING_EQUIPMENT, me.trainingEquipment);
+    drawItems(GROUP_PERMANENT_ITEMS, me.permanentItems);
+    drawSkills(GROUP_PLUS_SKILLS, me.plusSkills, 0);
+    drawSkills(GROUP_MINUS_SKILLS, me.minusSkills, kSkillsOfEachSign);
     const TGXRECT selected = layout.box(belongingBox(m_belongings.group, m_belongings.slot));
     Toolkit::DrawBoundLeftUpFrame(
         Toolkit::instance().VibeButton(selected),
@@ -122,7 +113,7 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_MYITEMNSKILL() {
 }
 
 void CScMenuMyLeague::drawRecords(bool team) {
-    const MyLeagueBlock& block = CScSaveMgr::instance().m_myLeague;
+    const MyLeagueBlock& block = MyLeagueSave::career();
     m_records.drawSheet();
     m_records.drawYears(
         block.player.year,

@@ -1,7 +1,9 @@
-// The created footballer as the creation, information and equipment screens show him.
+// What the creation, information and shop screens draw alike: the created footballer, his
+// ability chart, and the panels behind them.
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/particles/emitter_list.h"
 #include "hollin/gamesys/particles/particle_manager.h"
@@ -19,19 +21,27 @@ void CScMenuMyLeague::makePortrait(int look) {
     }
     m_portrait = std::make_unique<CScPlayerImg>();
     m_portrait->Init();
-    m_portrait->UpdateImageInfo(CScSaveMgr::instance().m_myLeague.team, look);
+    m_portrait->UpdateImageInfo(MyLeagueSave::career().team, look);
     m_portrait->Load(false);
     m_portraitLook = look;
 }
 
 void CScMenuMyLeague::drawPortrait(TGXRECT place, int look, int kitItem, int socksItem) {
     makePortrait(look);
-    const MyLeaguePlayer& player = CScSaveMgr::instance().m_myLeague.player;
+    const MyLeaguePlayer& player = MyLeagueSave::player();
     const TGXPOINT feet = centreOf(toScreen(place));
     // The colours of the portrait count from 1.
     m_portrait->Draw2(0, MOTION_STAND, false, feet.x, feet.y, kitItem, socksItem,
                       player.hairColour + 1, player.skinColour + 1);
     m_portrait->DoPlay(0, MOTION_STAND);
+}
+
+void drawScreenPanels(const MenuLayout& layout) {
+    using namespace MyLeagueArt;
+    CScCommonUI::instance().DrawBackGround(BACKGROUND_TILED);
+    CScMenuUtility::DrawMyBox(layout.box(BOX_PANEL), BOX_STYLE_SCREEN);
+    CScMenuUtility::DrawMyBox(layout.box(BOX_SECOND_PANEL), BOX_STYLE_SCREEN);
+    layout.draw();
 }
 
 void drawAbilityChart(TGXRECT place, const std::array<int, 4>& abilities) {

@@ -2,6 +2,7 @@
 
 #include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -14,19 +15,9 @@ namespace {
 using namespace MyLeagueArt;
 using Toolkit = CScMenuUtility;
 
-constexpr int kVisibleWear = 5;
 constexpr Pixel16 kGold = MC_grpGetPixelFromRGB(255, 232, 14);
 
-const MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
-
-void drawPanels(const MenuLayout& layout) {
-    CScCommonUI::instance().DrawBackGround(BACKGROUND_TILED);
-    Toolkit::DrawMyBox(layout.box(BOX_PANEL), BOX_STYLE_SCREEN);
-    Toolkit::DrawMyBox(layout.box(BOX_SECOND_PANEL), BOX_STYLE_SCREEN);
-    layout.draw();
-}
+using MyLeagueSave::player;
 
 void drawCursor(TGXRECT cell) {
     Toolkit::DrawBoundLeftUpFrame(
@@ -41,7 +32,7 @@ void CScMenuMyLeague::DRAW_HANDLE_MYL_SHOP_WEAR() {
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_WEAR_SHOP);
     const int cursor = m_mainGrid.item();
     const int kind = m_wear.kind;
-    drawPanels(layout);
+    drawScreenPanels(layout);
     MenuSprites(RES_PZX_MYL_MAIN).draw(FRAME_WEAR_TAB + kind);
     // The portrait's kit items count from 1; 0 is the club's own.
     drawPortrait(layout.box(BOX_PORTRAIT), m_wear.preview[WEAR_TECHNIQUE],
@@ -100,7 +91,7 @@ void CScMenuMyLeague::drawGridShop(int wordsFrame, bool gPoints) {
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_GRID_SHOP);
     const MyLeaguePlayer& me = player();
     const int cursor = m_mainGrid.item();
-    drawPanels(layout);
+    drawScreenPanels(layout);
     MenuSprites(RES_PZX_MYL_MAIN).draw(wordsFrame);
     CBBGTouchMgr& touch = CBBGTouchMgr::instance();
     touch.ClearAllTouchRect();

@@ -5,6 +5,7 @@
 
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/my_league/my_league_menu.h"
+#include "hollin/career/my_league/stored_career.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/particles/particle_manager.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace MenuState;
 
-constexpr int kWearPerKind = 12;
-constexpr int kVisibleWear = 5;
 constexpr int kPermanentCount = 10;
 constexpr int kConsumableCount = 9;
 constexpr int kFirstConsumable = 70;
@@ -52,9 +51,7 @@ enum Consumable : int {
     CONSUMABLE_CONDITION = 8,
 };
 
-MyLeaguePlayer& player() {
-    return CScSaveMgr::instance().m_myLeague.player;
-}
+using MyLeagueSave::player;
 
 /// In table order: kicking, speed, technique, stamina.
 int tablePlaceOf(int code) {
@@ -364,10 +361,9 @@ void CScMenuMyLeague::selectConsumable(int position) {
             refusal = me.minusSkills[0] == kEmptySlot ? "!CYou don't have minus skills." : nullptr;
             break;
         default:
-            refusal =
-                CScSaveMgr::instance().m_myLeague.conditions[kStoredSquadEntry] >= kFullCondition
-                    ? "!CMaximum condition."
-                    : nullptr;
+            refusal = MyLeagueSave::career().conditions[kStoredSquadEntry] >= kFullCondition
+                          ? "!CMaximum condition."
+                          : nullptr;
             break;
     }
     if (refusal != nullptr) {

@@ -1,6 +1,6 @@
 // What each block holds when it is new.
 #include "hollin/career/saves/save_manager.h"
-#include "hollin/gamesys/text/clock.h"
+#include "hollin/gamesys/clock.h"
 
 namespace {
 

@@ -18,8 +18,8 @@ namespace {
 using namespace SeasonArt;
 using Toolkit = CScMenuUtility;
 
-constexpr int kManagerAnimation = 11;
-constexpr int kOfficeBackdrop = 3;
+constexpr int kManagerAnimation = EventArt::COACH_CONTENT;
+constexpr int kBackdrop = EventArt::BACKDROP_TRAINING_GROUND;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void CScMenuSeason::DRAW_HANDLE_SEA_DIRECTOR_JUDGE() const {
     const MenuLayout layout(RES_PZX_MYL_MAIN, FRAME_JUDGEMENT);
     const TGXRECT scene = hub.box(HubArt::BOX_SCENE);
     Toolkit::SetClipRect(scene);
-    MenuSprites(RES_PZX_MYL_EVENT_BASE).drawAt(kOfficeBackdrop, scene.x, scene.y);
+    MenuSprites(RES_PZX_MYL_EVENT_BASE).drawAt(kBackdrop, scene.x, scene.y);
     Toolkit::ReleaseClipRect();
     Toolkit::DrawClipRectAni(RES_PZX_MYL_EVENT_CHAR, scene.x, scene.y, scene.w, scene.h,
                              kManagerAnimation, scene.x + scene.w / 2 + 55, scene.y + scene.h,

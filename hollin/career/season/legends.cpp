@@ -4,6 +4,7 @@
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_layout.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/menu/layout/line_up_layout.h"
@@ -59,10 +60,8 @@ void writeRegisteredLegends(int count) {
 }
 
 bool inSquad(int id) {
-    const SeasonBlock& block = CScSaveMgr::instance().m_season;
-    const int count =
-        block.squad[kStoredSquadEntry].id == kNoPlayerId ? kSquadSlots - 1 : kSquadSlots;
-    return std::any_of(block.squad.begin(), block.squad.begin() + count,
+    const SeasonBlock& block = SeasonSave::season();
+    return std::any_of(block.squad.begin(), block.squad.begin() + SeasonSave::squadEntriesInUse(),
                        [id](const Player_Info& entry) { return entry.id == id; });
 }
 

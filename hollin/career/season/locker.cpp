@@ -5,6 +5,7 @@
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_layout.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -19,20 +20,11 @@ using Toolkit = CScMenuUtility;
 
 constexpr int kCloseFrames = 2;
 constexpr int kSettleFrames = 2;
-constexpr int kNeutralTeamwork = 100;
 constexpr int kGoalColumn = 0;
 
-SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
-
-SeasonDirector& director() {
-    return season().director;
-}
-
-void save() {
-    CScSaveMgr::instance().SaveSeason();
-}
+using SeasonSave::director;
+using SeasonSave::save;
+using SeasonSave::season;
 
 int moraleBand(int morale) {
     return morale > 70 ? 0 : morale > 40 ? 1 : morale > 20 ? 2 : 3;
@@ -219,13 +211,7 @@ bool CScMenuSeason::tellTeamworkChange() {
     if (before == now || now == kNeutralTeamwork) {
         return false;
     }
-    if (now < kNeutralTeamwork) {
-        firstBox().show(Purpose::TEAM_ABILITY_WARNING, MSGBOX_OK,
-                        "!CTeamwork has reduced abilities by %d%.", kNeutralTeamwork - now);
-    } else {
-        firstBox().show(Purpose::TEAM_ABILITY_WARNING, MSGBOX_OK,
-                        "!CTeamwork has increased abilities by %d%.", now - kNeutralTeamwork);
-    }
+    showTeamworkNotice(now);
     return true;
 }
 

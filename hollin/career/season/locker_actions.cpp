@@ -1,9 +1,12 @@
 // The matchday's one action in the season's hub: a training, an activity or a visit to the
 // hospital, each with its scene, its result and the ailment that may follow it.
 
+#include "hollin/career/events/event_layout.h"
 #include "hollin/career/hub/hub_rules.h"
+#include "hollin/career/my_league/my_league_layout.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/menu/ui/menu_toolkit.h"
 #include "hollin/menu/ui/message_box.h"
 
@@ -11,17 +14,9 @@ namespace {
 
 using Toolkit = CScMenuUtility;
 
-SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
-
-SeasonDirector& director() {
-    return season().director;
-}
-
-void save() {
-    CScSaveMgr::instance().SaveSeason();
-}
+using SeasonSave::director;
+using SeasonSave::save;
+using SeasonSave::season;
 
 struct ActionNeeds {
     int fame;
@@ -40,32 +35,29 @@ constexpr ActionNeeds kActivityNeeds[] = {{0, 2, ITEM_FIRST_TEAM_ACTIVITY_AID, 1
                                           {1000, 5, ITEM_FIRST_TEAM_ACTIVITY_AID + 3, 2},
                                           {0, 4, ITEM_TEAM_INSURANCE, 2}};
 
+using namespace EventArt;
+using namespace MyLeagueArt;
+
 const ActionScene kTrainingScenes[] = {
-    {3, ActionScene::kNoStrip, 0, RES_PZX_MYL_TRAINING, 9},
-    {8, 9, 5, RES_PZX_MYL_TRAINING, 0},
-    {8, 9, 5, RES_PZX_MYL_TRAINING, 10},
-    {10, 11, 4, RES_PZX_MYL_TRAINING, 11},
+    {BACKDROP_TRAINING_GROUND, ActionScene::kNoStrip, 0, RES_PZX_MYL_TRAINING,
+     TRAINING_TEAM_PASSING},
+    {BACKDROP_TRACK, STRIP_FENCE, 5, RES_PZX_MYL_TRAINING, TRAINING_SPRINT},
+    {BACKDROP_TRACK, STRIP_FENCE, 5, RES_PZX_MYL_TRAINING, TRAINING_TEAM_RUN},
+    {BACKDROP_HILLS, STRIP_TREES, 4, RES_PZX_MYL_TRAINING, TRAINING_TEAM_DRILL},
 };
 const ActionScene kActivityScenes[] = {
-    {2, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, 26},
-    {ActionScene::kStadium, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, 20},
-    {1, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, 25},
-    {13, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, 23},
-    {0, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, 24},
-};
-
-struct Range {
-    int lowest = 0;
-    int highest = 0;
-
-    int draw() const { return Toolkit::GenerateRandomValue(lowest, highest); }
+    {BACKDROP_RESTAURANT, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, ACTIVITY_DINNER},
+    {BACKDROP_STADIUM, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, ACTIVITY_FANS},
+    {BACKDROP_LOUNGE, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, ACTIVITY_PARTY},
+    {BACKDROP_OFFICE, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, ACTIVITY_INTERVIEW},
+    {BACKDROP_HOSPITAL, ActionScene::kNoStrip, 0, RES_PZX_MYL_EVENT_CHAR, ACTIVITY_HOSPITAL},
 };
 
 /// What an activity gives, and what its own item adds.
 struct ActivityResult {
-    Range teamwork;
-    Range morale;
-    Range fame;
+    EffectRange teamwork;
+    EffectRange morale;
+    EffectRange fame;
     int money;
     TeamResult bonus;
 };
@@ -120,9 +112,9 @@ void activityResult(int kind) {
     const ActivityResult& rule = kActivityResults[kind];
     TeamResult& shown = CScProtocol::instance().m_results.team;
     shown = {};
-    shown.teamwork = rule.teamwork.draw();
-    shown.morale = rule.morale.draw();
-    shown.fame = rule.fame.draw();
+    shown.teamwork = rule.teamwork.roll();
+    shown.morale = rule.morale.roll();
+    shown.fame = rule.fame.roll();
     shown.money = rule.money;
     const int aid = ITEM_FIRST_TEAM_ACTIVITY_AID + kind;
     if (club.items.holds(aid)) {
@@ -188,7 +180,7 @@ void CScMenuSeason::finishAction(int purpose) {
 void CScMenuSeason::runScene() {
     SeasonHub& hub = seasonHub();
     ++hub.sceneCounter;
-    if (m_key != 0 && hub.sceneCounter < kSceneFrames) {
+    if (m_key != MC_KEY_NONE && hub.sceneCounter < kSceneFrames) {
         hub.sceneCounter = kSceneFrames;
     }
     if (hub.sceneCounter < kSceneFrames) {

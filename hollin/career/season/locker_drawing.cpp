@@ -1,9 +1,11 @@
 // The look of the season's hub.
 
+#include "hollin/career/events/event_layout.h"
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_layout.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/input/touch_manager.h"
 #include "hollin/menu/layout/hub_layout.h"
 #include "hollin/menu/prematch/common_ui.h"
@@ -27,15 +29,11 @@ MenuLayout subLayout() {
     return {RES_PZX_MYL_MAIN, FRAME_SUB_BUTTONS};
 }
 
-const SeasonDirector& director() {
-    return CScSaveMgr::instance().m_season.director;
-}
+using SeasonSave::director;
 
 int managerAnimation(int morale) {
-    constexpr int kCheerful = 12;
-    constexpr int kCalm = 11;
-    constexpr int kGloomy = 42;
-    return morale > 85 ? kCheerful : morale > 45 ? kCalm : kGloomy;
+    using namespace EventArt;
+    return morale > 85 ? COACH_JOYFUL : morale > 45 ? COACH_CONTENT : COACH_MISERABLE;
 }
 
 bool actionLocked(int button) {

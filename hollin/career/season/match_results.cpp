@@ -7,6 +7,7 @@
 #include "hollin/career/hub/hub_rules.h"
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/menu/prematch/common_ui.h"
 #include "hollin/menu/ui/menu_toolkit.h"
@@ -17,9 +18,7 @@ constexpr int kUnknownKind = -999;
 constexpr int kLastAceId = kFirstAceId + 5;
 constexpr int kNewYearMatchday = kMatchdaysPerYear + 1;
 
-SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
+using SeasonSave::season;
 
 template <class Record>
 void zeroFill(Record& record) {

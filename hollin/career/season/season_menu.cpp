@@ -1,6 +1,7 @@
 #include "hollin/career/season/season_menu.h"
 
 #include "hollin/career/saves/save_manager.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/shared/static_data.h"
 #include "hollin/menu/prematch/common_ui.h"
 #include "hollin/menu/ui/menu_content.h"
@@ -18,9 +19,7 @@ constexpr int kImmortalFame = 2500;
 /// Matches in a row with an ailment that a manager survives.
 constexpr int kLongestAilingRun = 9;
 
-SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
+using SeasonSave::season;
 
 }  // namespace
 
@@ -142,7 +141,7 @@ void CScMenuSeason::EventProcess() {
         ++protocol.m_screenAnimation;
     }
     ++protocol.m_selectionAnimation;
-    m_key = 0;
+    m_key = MC_KEY_NONE;
 }
 
 void CScMenuSeason::EndProcess() {

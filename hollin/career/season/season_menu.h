@@ -57,6 +57,12 @@ struct SeasonItemList {
 };
 SeasonItemList& seasonItemList();
 
+/// Teamwork, as a percent of the abilities, that leaves them as they are.
+inline constexpr int kNeutralTeamwork = 100;
+
+/// Tells how far teamwork changes the abilities; nothing is shown at `kNeutralTeamwork`.
+void showTeamworkNotice(int teamwork);
+
 class CScMenuSeason : public ModeMenu {
 public:
     /// Main buttons of the locker.

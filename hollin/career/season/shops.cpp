@@ -5,6 +5,7 @@
 
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/menu/prematch/common_ui.h"
 #include "hollin/menu/ui/menu_content.h"
@@ -32,9 +33,8 @@ enum GPointItemEntry : int {
     G_CASH_BOOST = 6,
 };
 
-SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
+using SeasonSave::season;
+using SeasonSave::squadEntriesInUse;
 
 void notify(const char* text) {
     firstBox().show(Purpose::TEAM_SHOP_NOTICE, MSGBOX_OK, text);
@@ -60,11 +60,6 @@ void fillShop(ShopKind kind) {
     }
 }
 
-/// The squad entries that count: all twenty while the created player is in the squad.
-int countedEntries() {
-    return season().squad[kStoredSquadEntry].id == kNoPlayerId ? kSquadSlots - 1 : kSquadSlots;
-}
-
 /// Why the G-point item of this entry cannot be bought now, or null.
 const char* gPointRefusal(int index) {
     const SeasonBlock& block = season();
@@ -78,9 +73,9 @@ const char* gPointRefusal(int index) {
             return club.goldenTrophyMatches > 0 ? "!CGolden trophy already exists!" : nullptr;
         case G_SPA_DAY: {
             const auto first = block.conditions.begin();
-            const bool full = std::all_of(first, first + countedEntries(), [](uint16_t condition) {
-                return condition == kFullCondition;
-            });
+            const bool full =
+                std::all_of(first, first + squadEntriesInUse(),
+                            [](uint16_t condition) { return condition == kFullCondition; });
             return full ? "!CMaximum condition." : nullptr;
         }
         case G_LOYALTY_PACT:

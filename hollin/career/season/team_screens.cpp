@@ -3,6 +3,7 @@
 #include "hollin/career/saves/save_manager.h"
 #include "hollin/career/season/season_layout.h"
 #include "hollin/career/season/season_menu.h"
+#include "hollin/career/season/stored_season.h"
 #include "hollin/gamesys/data/table_columns.h"
 #include "hollin/gamesys/data/team_pictures.h"
 #include "hollin/gamesys/input/touch_manager.h"
@@ -19,13 +20,10 @@ namespace {
 using namespace SeasonArt;
 using Toolkit = CScMenuUtility;
 
-constexpr int kNeutralTeamwork = 100;
 /// Beyond this many years the team records have a second page.
 constexpr int kOnePageOfYears = 10;
 
-const SeasonBlock& season() {
-    return CScSaveMgr::instance().m_season;
-}
+using SeasonSave::season;
 
 void notice(const char* text, int percent) {
     firstBox().show(Purpose::TEAM_ABILITY_WARNING, MSGBOX_OK, text, percent);
@@ -47,6 +45,14 @@ RecordHeadings playerRecordHeadings() {
 }
 
 }  // namespace
+
+void showTeamworkNotice(int teamwork) {
+    if (teamwork < kNeutralTeamwork) {
+        notice("!CTeamwork has reduced abilities by %d%.", kNeutralTeamwork - teamwork);
+    } else if (teamwork > kNeutralTeamwork) {
+        notice("!CTeamwork has increased abilities by %d%.", teamwork - kNeutralTeamwork);
+    }
+}
 
 void CScMenuSeason::INIT_HANDLE_SEA_TEAMINFO() {
     m_mainGrid.MountKey(kItemGridColumns, kItemGridRows, KEYPAD_DIRECTIONS,
@@ -76,10 +82,7 @@ void CScMenuSeason::LowChecker() {
     const int teamwork = club.LowUpTeamWork(SeasonDirector::kOwnTeamwork);
     if (teamwork != kNeutralTeamwork && !told.teamwork) {
         told.teamwork = true;
-        if (teamwork < kNeutralTeamwork) {
-            return notice("!CTeamwork has reduced abilities by %d%.", kNeutralTeamwork - teamwork);
-        }
-        return notice("!CTeamwork has increased abilities by %d%.", teamwork - kNeutralTeamwork);
+        return showTeamworkNotice(teamwork);
     }
     struct Penalty {
         int percent;

@@ -25,6 +25,15 @@ enum AceColumn : int {
     ACE_COLUMN_DESCRIPTION = 1,
 };
 
+/// "XlsBase.zt1", by the created footballer's type: his starting abilities in table order in the
+/// first four columns, then the names of his looks.
+enum BaseColumn : int {
+    BASE_COLUMN_FACE = 4,
+    BASE_COLUMN_TYPE = 5,
+    BASE_COLUMN_HAIR = 6,
+    BASE_COLUMN_SKIN = 7,
+};
+
 /// The legend of row r of "XlsSeason_Legend.zt1" has this id + r.
 inline constexpr int kFirstLegendId = 1610;
 

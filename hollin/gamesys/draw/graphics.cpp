@@ -5,11 +5,11 @@
 #include <cstring>
 #include <iterator>
 
+#include "hollin/gamesys/clock.h"
 #include "hollin/gamesys/draw/rectangles.h"
-#include "hollin/gamesys/text/clock.h"
 #include "hollin/gamesys/text/markup_text.h"
 #include "hollin/gfx/effects/screen_effects.h"
-#include "hollin/platform/mc/graphics_stubs.h"
+#include "hollin/platform/mc/absent_graphics.h"
 
 namespace {
 

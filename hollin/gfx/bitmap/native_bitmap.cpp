@@ -1,6 +1,6 @@
 #include "hollin/gfx/bitmap/native_bitmap.h"
 
-#include "hollin/platform/mc/graphics_stubs.h"
+#include "hollin/platform/mc/absent_graphics.h"
 #include "hollin/platform/mc/kernel.h"
 #include "hollin/platform/runtime/screen_buffer.h"
 

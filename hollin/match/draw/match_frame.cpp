@@ -4,10 +4,11 @@
 #include "hollin/match/draw/overlays.h"
 #include "hollin/match/draw/player_images.h"
 #include "hollin/match/game_state.h"
+#include "hollin/platform/mc/platform_size.h"
 
 namespace {
 
-constexpr ScP2D kScreenCentre{240, 160};
+constexpr ScP2D kScreenCentre{kFrameWidth / 2, kFrameHeight / 2};
 /// The frame of a freeze on which the substitutes' pictures are loaded.
 constexpr int kFreezeFrames = 7;
 constexpr int kFramesPerChange = 25;

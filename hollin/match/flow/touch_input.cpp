@@ -7,11 +7,12 @@
 #include "hollin/gamesys/sound/sound.h"
 #include "hollin/match/flow/stage_steps.h"
 #include "hollin/match/settings/match_settings.h"
+#include "hollin/platform/mc/platform_size.h"
 #include "hollin/platform/runtime/screen_buffer.h"
 
 namespace {
 
-constexpr int kLastTouchRow = 320;
+constexpr int kLastTouchRow = kFrameHeight;
 
 // The pause menu's panel, from the middle of the screen, and the edges of its rows within it.
 constexpr int kPanelHalfWidth = 110;

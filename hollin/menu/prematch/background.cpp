@@ -11,6 +11,7 @@
 #include "hollin/menu/prematch/common_ui.h"
 #include "hollin/menu/ui/menu_toolkit.h"
 #include "hollin/menu/ui/screen_ids.h"
+#include "hollin/platform/mc/platform_size.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using namespace MenuState;
 
 constexpr int kHalfBlend = 8;
 constexpr int kFaintBlend = 6;
-constexpr int kHelpBarWidth = 480;
+constexpr int kHelpBarWidth = kFrameWidth;
 
 struct ScreenTitle {
     int firstId = 0;

@@ -4,6 +4,7 @@
 
 #include "hollin/career/saves/required_table.h"
 #include "tests/fuzz/hollin/hollin_world.h"
+#include "tests/support/hollin/every_save_block.h"
 
 namespace fuzz {
 
@@ -32,13 +33,7 @@ void useSaves(CScSaveMgr& saves) {
     saves.Cat();
     CScResMgr::instance().Release();
 
-    saves.SaveOption();
-    saves.SaveMyLeague();
-    saves.SaveSeason();
-    saves.SaveCup();
-    saves.SaveDramatic();
-    saves.SaveNetWork();
-    saves.SaveNoBackUp();
+    support::saveEveryBlock(saves);
     saves.SavePlayerName();
     saves.ClosePlayerName();
 }

@@ -25,6 +25,7 @@
 #include "hollin/platform/mc/network.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/hollin/hollin_world.h"
+#include "tests/support/hollin/every_save_block.h"
 #include "tests/support/hollin/hollin_services.h"
 
 namespace {
@@ -185,13 +186,7 @@ void freshSaves(CScSaveMgr& saves) {
     const std::filesystem::path& home = fuzz::HollinWorld::get().shell.privateFolder;
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    saves.InitOption();
-    saves.InitMyLeague();
-    saves.InitSeason();
-    saves.InitCup();
-    saves.InitDramatic();
-    saves.InitNetWork();
-    saves.InitNoBackUp();
+    support::resetEveryBlock(saves);
     saves.SaveOption();
     saves.SaveMyLeague();
     saves.SaveNetWork();

@@ -138,21 +138,6 @@ TEST_F(FootballerTest, SprintingCostsStaminaByLineAndTheGaugeUnlessTheStarRunsFr
 
 class BallAssessmentTest : public MatchTest {
 protected:
-    /// Everyone far from the middle, the ball still at the centre spot, in open play.
-    void clearMiddle() {
-        play();
-        for (const int team : {kUserTeam, kOpponentTeam}) {
-            for (int slot = 0; slot < kPlayersOnPitch; ++slot) {
-                game().player(team, slot).position = {DirF[team] * 18000, -9000 + 1500 * slot, 0};
-            }
-        }
-        ball().init();
-        ball().position = {};
-        ball().holderTeam = kUserTeam;
-        ball().holder = 10;
-        game().m_possession.keeperHolds = false;
-        game().m_restart.waiting = false;
-    }
     int nearest(int team) { return game().team(team).nearest; }
 };
 

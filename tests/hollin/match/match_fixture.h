@@ -44,6 +44,23 @@ protected:
         game().CheckValue();
     }
 
+    /// Open play, everyone far from the middle, and the ball still at the centre spot with our
+    /// slot 10.
+    void clearMiddle() {
+        play();
+        for (const int team : {kUserTeam, kOpponentTeam}) {
+            for (int slot = 0; slot < kPlayersOnPitch; ++slot) {
+                game().player(team, slot).position = {DirF[team] * 18000, -9000 + 1500 * slot, 0};
+            }
+        }
+        ball().init();
+        ball().position = {};
+        ball().holderTeam = kUserTeam;
+        ball().holder = 10;
+        game().m_possession.keeperHolds = false;
+        game().m_restart.waiting = false;
+    }
+
     void removeFieldPlayers(int team) {
         for (int slot = 1; slot < kPlayersOnPitch; ++slot) {
             game().player(team, slot).sentOff = true;

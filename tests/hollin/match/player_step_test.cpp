@@ -6,22 +6,14 @@ namespace {
 
 class PlayerStepTest : public MatchTest {
 protected:
-    /// Open play, the ball still at the centre spot with our slot 10, the rest far from it.
+    /// As `clearMiddle`, with everyone standing still and nobody under the user's control.
     void spread() {
-        play();
+        clearMiddle();
         for (const int team : {kUserTeam, kOpponentTeam}) {
             for (int slot = 0; slot < kPlayersOnPitch; ++slot) {
-                CScPlayer& player = game().player(team, slot);
-                bringToRest(player);
-                player.position = {DirF[team] * 18000, -9000 + 1500 * slot, 0};
+                bringToRest(game().player(team, slot));
             }
         }
-        ball().init();
-        ball().position = {};
-        ball().holderTeam = kUserTeam;
-        ball().holder = 10;
-        game().m_possession.keeperHolds = false;
-        game().m_restart.waiting = false;
         game().CheckValue();
         game().m_user.player = kNobody;
     }

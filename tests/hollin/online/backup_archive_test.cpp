@@ -3,6 +3,7 @@
 #include "hollin/gamesys/files/whole_files.h"
 #include "tests/hollin/career/saves/saves_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/hollin/every_save_block.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ protected:
         saves.m_cup.started = 1;
         saves.m_dramatic.clearCounts[3] = 2;
         saves.m_noBackUp.backupAuthentication = 99;
-        saves.SaveOption();
-        saves.SaveMyLeague();
-        saves.SaveSeason();
-        saves.SaveCup();
-        saves.SaveDramatic();
-        saves.SaveNetWork();
-        saves.SaveNoBackUp();
+        support::saveEveryBlock(saves);
         writeFile(kEditedNamesFile, {'1', '%', '1', '5', '0', '%', '3', '%', 'B', 'o', '%'});
     }
 

@@ -11,6 +11,7 @@
 #include "hollin/online/online_client.h"
 #include "hollin/platform/mc/network.h"
 #include "tests/support/files.h"
+#include "tests/support/hollin/every_save_block.h"
 #include "tests/support/hollin/hollin_services.h"
 
 class OnlineTest : public testing::Test {
@@ -20,13 +21,7 @@ protected:
     OnlineTest() {
         client.setGateway("127.0.0.1", server.port());
         setSocketTimeLimits({2000, 300});
-        saves.InitOption();
-        saves.InitMyLeague();
-        saves.InitSeason();
-        saves.InitCup();
-        saves.InitDramatic();
-        saves.InitNetWork();
-        saves.InitNoBackUp();
+        support::resetEveryBlock(saves);
         option.gPoints = 3000;
         saves.SaveOption();
         saves.SaveMyLeague();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hollin/gamesys/clock.h"
 #include "hollin/gamesys/text/byte_string.h"
-#include "hollin/gamesys/text/clock.h"
 #include "hollin/gamesys/text/korean.h"
 #include "hollin/gamesys/text/number_text.h"
 #include "hollin/gamesys/text/postposition.h"

@@ -1,4 +1,4 @@
-#include "hollin/gamesys/text/clock.h"
+#include "hollin/gamesys/clock.h"
 
 #include <ctime>
 #include <optional>

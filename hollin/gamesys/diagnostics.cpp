@@ -1,4 +1,4 @@
-#include "hollin/gamesys/text/diagnostics.h"
+#include "hollin/gamesys/diagnostics.h"
 
 #include <algorithm>
 
