@@ -215,12 +215,6 @@ protected:
         client.results().enteredGroup = "HERON";
     }
 
-    void changeTab(int job, int step) {
-        client.setJob(job);
-        client.PushBackStage(step);
-        online().done = false;
-        client.NetSender();
-    }
     /// What passed since the last call.
     std::vector<std::string> passedSince() {
         std::vector<std::string> all = relay.passed();

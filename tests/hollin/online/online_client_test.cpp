@@ -25,12 +25,6 @@ protected:
         client.results().enteredRankingId = "Kestrel";
         client.results().enteredGroup = "HERON";
     }
-    void changeTab(int job, int step) {
-        client.setJob(job);
-        client.PushBackStage(step);
-        online().done = false;
-        client.NetSender();
-    }
     static int count(const std::vector<uint16_t>& ids, uint16_t id) {
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));
     }

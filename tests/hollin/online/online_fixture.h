@@ -42,6 +42,14 @@ protected:
         }
     }
 
+    /// Moves to another tab of the open screen and sends its request, as a touch of the tab does.
+    void changeTab(int job, int step) {
+        client.setJob(job);
+        client.PushBackStage(step);
+        online().done = false;
+        client.NetSender();
+    }
+
     /// The wait box's answer, once it has been drawn open.
     static int waitAnswer() {
         for (int draw = 0; draw < 4; ++draw) {
