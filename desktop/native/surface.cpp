@@ -10,6 +10,10 @@
 namespace desktop {
 namespace {
 
+/// What a window manager's title bar and borders take around a window, with room to spare on
+/// common desktops. The usable bounds leave out panels, not the frame of the window itself.
+constexpr Surface::Size kWindowFrame{16, 48};
+
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -62,7 +66,8 @@ Surface::Size Surface::displaySize() {
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) {
         fail("cannot measure the display");
     }
-    return {bounds.w, bounds.h};
+    return {std::max(0, bounds.w - kWindowFrame.width),
+            std::max(0, bounds.h - kWindowFrame.height)};
 }
 
 void Surface::setTitle(const std::string& title) {

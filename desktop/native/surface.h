@@ -24,7 +24,7 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    /// The room that the desktop has for a window.
+    /// The room that the desktop has for a window's content, less what its frame takes.
     static Size displaySize();
 
     void setTitle(const std::string& title);
