@@ -22,9 +22,17 @@ install_packages() {
     fi
     say "installing ${missing[*]}"
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # The package tools' own report goes to a log, shown only when they fail.
+    mkdir -p "$root/build"
+    local log="$root/build/packages.log"
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        say "installing the packages failed; the whole report is in $log"
+        exit 1
+    fi
+    say "installed; the report is in $log"
 }
 
 # build PRESET [TARGET...]
