@@ -156,6 +156,28 @@ TEST_F(StagesTest, ATouchConfirmsBannersAndChoosesPauseItemsInTwoSteps) {
     EXPECT_EQ(stage(), STAGE_PLAY);
 }
 
+TEST_F(StagesTest, TheShootOutsShortPauseMenuIsTouchedByItsOwnRows) {
+    play();
+    game().m_clock.period = PERIOD_SECOND_EXTRA;
+    game().ChangeStage(STAGE_PSO);
+    match.press(MC_KEY_BACK);
+    ASSERT_EQ(stage(), STAGE_PAUSE);
+    // Four rows begin at 71, 112, 155 and 199, and end at 247.
+    for (const auto [x, y, cursor] : {std::array{240, 199, 3},
+                                      {240, 112, 1},
+                                      {240, 247, 1},
+                                      {240, 70, 1},
+                                      {240, 155, 2},
+                                      {240, 154, 1},
+                                      {240, 71, 0}}) {
+        match.tap(x, y);
+        EXPECT_EQ(game().m_stage.cursor, cursor) << x << "," << y;
+    }
+    ASSERT_EQ(stage(), STAGE_PAUSE);
+    match.tap(240, 111);
+    EXPECT_EQ(stage(), STAGE_PSO);
+}
+
 TEST_F(StagesTest, FastForwardRunsFourAndFiveStepsWithoutTheCreatedPlayer) {
     setup = support::myLeagueSetup(kCreatedPlayerSlot);
     play();

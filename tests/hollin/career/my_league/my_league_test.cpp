@@ -599,6 +599,26 @@ TEST_F(MyLeague, TheInsuranceTakesAPermanentSlotAndIsSoldOnlyOnce) {
     EXPECT_EQ(firstBox().text(), "!CItem already exists.");
 }
 
+TEST_F(MyLeague, TrainingEquipmentIsBoughtIntoItsOwnSlotsAndPaidFor) {
+    atHub();
+    player().money = 999;
+    player().popularity = 999;
+    chooseInHub(HUB_SHOPS, 1);
+    ASSERT_EQ(state(), MYL_SHOP_NONVOLATILE);
+    // The first goods of the grid are training equipment.
+    press({MC_KEY_SELECT, MC_KEY_SELECT});
+    EXPECT_THAT(firstBox().text(), testing::StartsWith("!CYou have purchased "));
+    press(MC_KEY_SELECT);
+    EXPECT_NE(player().trainingEquipment[0], kEmptySlot);
+    EXPECT_EQ(player().trainingEquipment[1], kEmptySlot);
+    EXPECT_EQ(player().permanentItems[0], kEmptySlot);
+    EXPECT_LT(player().money, 999);
+    EXPECT_EQ(player().permanentPurchases, 1);
+    const int32_t bought = player().trainingEquipment[0];
+    restartAtMainMenu();
+    EXPECT_EQ(player().trainingEquipment[0], bought) << "the purchase is saved";
+}
+
 TEST_F(MyLeague, AConsumableIsRefusedWhereItCannotHelp) {
     atHub();
     saves().m_option.gPoints = 5000;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "formats/pzd_writer.h"
 #include "hollin/gfx/blit/dispatch.h"
@@ -60,8 +61,10 @@ std::vector<int> positionsAround(int begin, int length, int size) {
 /// What the screen should hold after one draw of the shape at (x, y).
 class Reference {
 public:
-    Reference(const SmallScreen& screen, int depth, const Pixels& colors, int x, int y)
-        : m_screen(screen), m_depth(depth), m_colors(colors), m_x(x), m_y(y) {}
+    /// An opaque image has no colour key: its every pixel is ink.
+    Reference(const SmallScreen& screen, int depth, const Pixels& colors, int x, int y,
+              bool opaque = false)
+        : m_screen(screen), m_depth(depth), m_colors(colors), m_x(x), m_y(y), m_opaque(opaque) {}
 
     Pixels runImage(Operation o) {
         if (o.op == DRAWOP_ENLARGE) {
@@ -91,10 +94,10 @@ public:
     }
 
 private:
-    static void forEachInk(const std::function<void(int, int)>& visit) {
+    void forEachInk(const std::function<void(int, int)>& visit) const {
         for (int j = 0; j < kH; ++j) {
             for (int i = 0; i < kW; ++i) {
-                if (isInk(i, j)) {
+                if (m_opaque || isInk(i, j)) {
                     visit(i, j);
                 }
             }
@@ -201,7 +204,7 @@ private:
                 first = first.value_or(std::pair(u, v));
                 const int i = sourceOf(u, first->first, factor);
                 const int j = sourceOf(v, first->second, factor);
-                if (isInk(i, j)) {
+                if (m_opaque || isInk(i, j)) {
                     put(u, v, kMix, i, j);
                 }
             }
@@ -215,6 +218,7 @@ private:
     const Pixels& m_colors;
     int m_x;
     int m_y;
+    bool m_opaque;
     Pixels m_pixels = SmallScreen::background();
 };
 
@@ -242,20 +246,20 @@ struct Images {
 /// The depth, and whether the image is raw.
 class DrawOperations : public testing::TestWithParam<std::tuple<int, bool>> {
 protected:
-    void check(ScreenShape shape, Operation o, int x, int y) {
+    void check(ScreenShape shape, Operation o, int x, int y, bool opaque = false) {
         SmallScreen screen(depth, shape);
         screen.record().context.alpha = kAlpha;
         if (o.fineBlend) {
             screen.workers.useFineBlend();
         }
-        Reference reference(screen, depth, images.colors, x, y);
+        Reference reference(screen, depth, images.colors, x, y, opaque);
         const Pixels expected = isRaw ? reference.rawImage(o) : reference.runImage(o);
         const uint32_t randomState = o.op == DRAWOP_VOID ? g_uiRandomNext : kSeed;
 
         g_uiRandomNext = kSeed;
         const support::AllocationCounter allocations;
         if (isRaw) {
-            DrawNative(&images.raw->record, x, y, -1, -1, 0, 0, o.op, o.param, true);
+            DrawNative(&images.raw->record, x, y, -1, -1, 0, 0, o.op, o.param, !opaque);
         } else {
             PutCompressImg(x, y, kW, kH, images.codes.data(), images.palette.data(), o.op, o.param,
                            nullptr);
@@ -288,11 +292,34 @@ TEST_P(DrawOperations, EqualTheReferenceAtEveryEdgeOfTheClip) {
     }
 }
 
+// As a screen's own copy is drawn back: the pixels of the key colour are painted too.
+using OpaqueRawImage = DrawOperations;
+
+TEST_P(OpaqueRawImage, IsPaintedWhole) {
+    for (const Operation operation : allOperations()) {
+        // These find the image's edge by its key colour, so an opaque image is no other case.
+        if (operation.op == DRAWOP_VOID || operation.op == DRAWOP_OUTLINE) {
+            continue;
+        }
+        const ScreenShape shape = SmallScreen::kInset;
+        for (const int y : positionsAround(shape.clip.y, shape.clip.h, kH)) {
+            for (const int x : positionsAround(shape.clip.x, shape.clip.w, kW)) {
+                ASSERT_NO_FATAL_FAILURE(check(shape, operation, x, y, true));
+            }
+        }
+    }
+}
+
+std::string depthAndFamily(const testing::TestParamInfo<std::tuple<int, bool>>& test) {
+    return (std::get<1>(test.param) ? "Raw" : "RunLength") +
+           std::to_string(std::get<0>(test.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(, DrawOperations,
                          testing::Combine(testing::Values(16, 32), testing::Bool()),
-                         [](const auto& test) {
-                             return (std::get<1>(test.param) ? "Raw" : "RunLength") +
-                                    std::to_string(std::get<0>(test.param));
-                         });
+                         depthAndFamily);
+INSTANTIATE_TEST_SUITE_P(, OpaqueRawImage,
+                         testing::Combine(testing::Values(16, 32), testing::Values(true)),
+                         depthAndFamily);
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "hollin/gamesys/text/korean.h"
+#include "hollin/online/network_layout.h"
+#include "tests/support/hollin/game_test.h"
+
+namespace {
+
+using namespace NetworkArt;
+using testing::HasSubstr;
+
+/// The gift screen in the whole game, reached from the options as a player reaches it.
+class GiftScreen : public support::MainMenuTest {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        saves().m_option.gPoints = 1500;
+        saves().m_option.firstGiftSent = 1;
+        goTo(MenuState::MAIN_SETUP);
+        for (int row = 0; row < 5; ++row) {
+            press(MC_KEY_DOWN);
+        }
+        // Rankings and gifts, then the gift.
+        press({MC_KEY_SELECT, MC_KEY_SELECT, MC_KEY_RIGHT, MC_KEY_SELECT});
+    }
+
+    void tapArea(int area) { tap(MenuLayout(RES_PZX_BOX, FRAME_GIFT).touch(area)); }
+};
+
+TEST_F(GiftScreen, IsWorkedByTouchAloneUpToTheQuestion) {
+    ASSERT_EQ(state(), MenuState::NETWORK_GIVE_GPOINT);
+    screenshot("gift");
+    for (int more = 0; more < 4; ++more) {
+        tapArea(TOUCH_AMOUNT_MORE);
+    }
+    tapArea(TOUCH_AMOUNT_LESS);
+    // A row not yet chosen is chosen by the first tap and entered by the second.
+    tapArea(TOUCH_NUMBER_ROW);
+    EXPECT_FALSE(firstBox().isOpen());
+    tapArea(TOUCH_NUMBER_ROW);
+    press({'0', '1', '0', '1', MC_KEY_SELECT});
+    screenshot("gift_number");
+    tapArea(TOUCH_SEND_ROW);
+    EXPECT_FALSE(firstBox().isOpen());
+    tapArea(TOUCH_SEND_ROW);
+    ASSERT_TRUE(firstBox().isOpen());
+    EXPECT_EQ(firstBox().purpose(), Purpose::GIFT_QUESTION);
+    EXPECT_THAT(firstBox().text(), HasSubstr("400G"));
+    EXPECT_THAT(firstBox().text(), HasSubstr("0101 "));
+}
+
+TEST_F(GiftScreen, TheArrowsOfTheAmountAnswerOnlyOnItsRow) {
+    tapArea(TOUCH_AMOUNT_MORE);
+    tapArea(TOUCH_SEND_ROW);
+    tapArea(TOUCH_AMOUNT_MORE);
+    tapArea(TOUCH_AMOUNT_ROW);
+    tapArea(TOUCH_NUMBER_ROW);
+    tapArea(TOUCH_NUMBER_ROW);
+    press({'7', MC_KEY_SELECT});
+    tapArea(TOUCH_SEND_ROW);
+    tapArea(TOUCH_SEND_ROW);
+    ASSERT_TRUE(firstBox().isOpen());
+    EXPECT_THAT(firstBox().text(), HasSubstr("200G"));
+}
+
+}  // namespace
