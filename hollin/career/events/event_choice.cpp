@@ -70,14 +70,6 @@ void CScEventMgr::SetMask() const {
     }
 }
 
-void CScEventMgr::clearYearlyCounters() const {
-    for (int event = 0; event < eventCount(m_tables.conditions); ++event) {
-        if (menuValue(m_tables.conditions, EVENT_COLUMN_KEEPS_COUNT, event) == 0) {
-            counters()[event] = 0;
-        }
-    }
-}
-
 bool CScEventMgr::CompareValue(int comparator, int current, int value) {
     switch (comparator) {
         case EVENT_EQUAL:

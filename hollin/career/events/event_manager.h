@@ -34,8 +34,6 @@ public:
     void enterScreen(EndingChecks checks);
     void handleInput(int key);
     void drawScreen();
-    /// At the change of year: the events that come every year may run again.
-    void clearYearlyCounters() const;
 
     void SetResource();
     void init();

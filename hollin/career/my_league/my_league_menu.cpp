@@ -193,15 +193,7 @@ void CScMenuMyLeague::INIT_HANDLE_MYL_EVENTSCRIPT() {
 }
 
 void CScMenuMyLeague::bindRace() {
-    MyLeagueBlock& block = career();
-    const MyLeaguePlayer& player = block.player;
-    if (isInternationalCupYear(player.year)) {
-        m_race.SettingClass(&CScSaveMgr::SaveMyLeague, &block.worldCup, player.year,
-                            player.matchday, block.team);
-    } else {
-        m_race.SettingClass(&CScSaveMgr::SaveMyLeague, &block.league, player.year, player.matchday,
-                            block.team);
-    }
+    m_race.bindCurrentMode();
 }
 
 void CScMenuMyLeague::INIT_HANDLE_MYL_PRE_RACE() {
