@@ -149,6 +149,28 @@ struct OnlineServer::Answer {
     std::vector<uint8_t> body;
 };
 
+int listenOnLoopback(uint16_t port, uint16_t& chosenPort) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0) {
+        return -1;
+    }
+    const int on = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener, generic, size) != 0 || listen(listener, 4) != 0 ||
+        getsockname(listener, generic, &size) != 0) {
+        close(listener);
+        return -1;
+    }
+    chosenPort = ntohs(address.sin_port);
+    return listener;
+}
+
 OnlineServer::OnlineServer(uint16_t port, std::filesystem::path backupFile)
     : m_backupFile(std::move(backupFile)) {
     if (!m_backupFile.empty()) {
@@ -162,23 +184,10 @@ OnlineServer::OnlineServer(uint16_t port, std::filesystem::path backupFile)
                                           entry.tag};
         }
     }
-    m_listener = socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(m_listener, generic, size) != 0 || listen(m_listener, 4) != 0 ||
-        getsockname(m_listener, generic, &size) != 0) {
-        close(m_listener);
-        m_listener = -1;
-        return;
+    m_listener = listenOnLoopback(port, m_port);
+    if (m_listener >= 0) {
+        m_thread = std::thread([this] { run(); });
     }
-    m_port = ntohs(address.sin_port);
-    m_thread = std::thread([this] { run(); });
 }
 
 OnlineServer::~OnlineServer() {

@@ -48,6 +48,10 @@ struct PendingGift {
     std::string sender;
 };
 
+/// A socket listening on the loopback interface at `port` (0: any free one), or -1 when none can
+/// be had; `chosenPort` is then the port it listens on.
+int listenOnLoopback(uint16_t port, uint16_t& chosenPort);
+
 class OnlineServer {
 public:
     /// Port 0 takes a free one. With a backup file, the backup outlives the server.

@@ -20,13 +20,7 @@ protected:
     /// Through the first league matchdays, with results that the user's matches are given; the
     /// other teams' are drawn.
     void playMatchdays() {
-        protocol().m_nMenuMode = MODE_CUP;
-        goTo(MenuState::CUP_NEW);  // For the sprites of the tables.
-        protocol().m_nMenuMode = MODE_SEASON;
-        saves().InitSeason();
-        saves().SetSeasonCountry(kCountry);
-        season().team = kCountry;
-        season().worldCup.champion = kUndecidedTeam;
+        beginSeasonAs(kCountry);
         for (int day = 1; day <= kMatchdaysPlayed; ++day) {
             season().director.year = 1;
             season().director.matchday = day;

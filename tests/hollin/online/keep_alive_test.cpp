@@ -38,18 +38,10 @@ constexpr int kPollMs = 20;
 class Relay {
 public:
     explicit Relay(uint16_t serverPort) : m_serverPort(serverPort) {
-        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = loopback(0);
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(m_listener, generic, size) != 0 || listen(m_listener, 4) != 0 ||
-            getsockname(m_listener, generic, &size) != 0) {
-            close(m_listener);
-            m_listener = -1;
-            return;
+        m_listener = onlineserver::listenOnLoopback(0, m_port);
+        if (m_listener >= 0) {
+            m_thread = std::thread([this] { run(); });
         }
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { run(); });
     }
     ~Relay() {
         m_stop = true;

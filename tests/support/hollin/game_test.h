@@ -28,6 +28,18 @@ protected:
 class MainMenuTest : public GameTest {
 protected:
     void SetUp() override { startAtMainMenu(); }
+
+    /// A new season career of the given country, as the season's screen before a match leaves
+    /// it, with the cup's sprites loaded for the tables.
+    void beginSeasonAs(int country) {
+        protocol().m_nMenuMode = MODE_CUP;
+        goTo(MenuState::CUP_NEW);
+        protocol().m_nMenuMode = MODE_SEASON;
+        saves().InitSeason();
+        saves().SetSeasonCountry(country);
+        saves().m_season.team = country;
+        saves().m_season.worldCup.champion = kUndecidedTeam;
+    }
 };
 
 }  // namespace support

@@ -16,13 +16,7 @@ class Competition : public support::MainMenuTest {
 protected:
     void SetUp() override {
         MainMenuTest::SetUp();
-        protocol().m_nMenuMode = MODE_CUP;
-        goTo(MenuState::CUP_NEW);  // For the sprites of the tables.
-        protocol().m_nMenuMode = MODE_SEASON;
-        saves().InitSeason();
-        saves().SetSeasonCountry(kUser);
-        season().team = kUser;
-        season().worldCup.champion = kUndecidedTeam;
+        beginSeasonAs(kUser);
     }
 
     static SeasonBlock& season() { return saves().m_season; }
