@@ -117,6 +117,8 @@ bool waitFor(int socket, short events, const std::atomic<bool>& stop) {
     return false;
 }
 
+}  // namespace
+
 bool readExact(int socket, uint8_t* out, size_t count, const std::atomic<bool>& stop) {
     for (size_t done = 0; done < count;) {
         if (!waitFor(socket, POLLIN, stop)) {
@@ -130,6 +132,8 @@ bool readExact(int socket, uint8_t* out, size_t count, const std::atomic<bool>& 
     }
     return true;
 }
+
+namespace {
 
 bool writeAll(int socket, const std::vector<uint8_t>& bytes) {
     return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==

@@ -52,6 +52,10 @@ struct PendingGift {
 /// be had; `chosenPort` is then the port it listens on.
 int listenOnLoopback(uint16_t port, uint16_t& chosenPort);
 
+/// Reads exactly `count` bytes, waiting as long as it takes; false when the peer closes or fails,
+/// or once `stop` is set.
+bool readExact(int socket, uint8_t* out, size_t count, const std::atomic<bool>& stop);
+
 class OnlineServer {
 public:
     /// Port 0 takes a free one. With a backup file, the backup outlives the server.

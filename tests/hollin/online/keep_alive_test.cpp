@@ -100,17 +100,7 @@ private:
     }
 
     bool readExact(int socket, uint8_t* out, size_t count) const {
-        for (size_t done = 0; done < count;) {
-            if (waitFor({{socket, POLLIN, 0}}) != 0) {
-                return false;
-            }
-            const ssize_t got = recv(socket, out + done, count - done, 0);
-            if (got <= 0) {
-                return false;
-            }
-            done += static_cast<size_t>(got);
-        }
-        return true;
+        return onlineserver::readExact(socket, out, count, m_stop);
     }
 
     bool readFrame(int socket, Frame& frame) const {
