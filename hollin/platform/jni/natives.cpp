@@ -78,7 +78,8 @@ void Java_com_torvane_lattix_Natives_NativeDestroyClet(JNIEnv*, jclass) {
 }
 
 void Java_com_torvane_lattix_Natives_handleCletEvent(JNIEnv*, jclass, jint type, jint p1, jint p2) {
-    NATIVE_LOG("handleCletEvent(%d, %d, %d)", type, p1, p2);
+    // Other applications may read the log, so the key or the position stays out of it.
+    NATIVE_LOG("handleCletEvent(%d)", type);
     if (type == GX_EVENT_KEY_CLICK) {
         handleCletEvent(GX_EVENT_KEY_PRESS, p1, 0);
         handleCletEvent(GX_EVENT_KEY_RELEASE, p1, 0);

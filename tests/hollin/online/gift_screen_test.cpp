@@ -1,4 +1,6 @@
+#include "desktop/standin/standin.h"
 #include "hollin/gamesys/text/korean.h"
+#include "hollin/menu/ui/menu_geometry.h"
 #include "hollin/online/network_layout.h"
 #include "tests/support/hollin/game_test.h"
 
@@ -23,6 +25,17 @@ protected:
     }
 
     void tapArea(int area) { tap(MenuLayout(RES_PZX_BOX, FRAME_GIFT).touch(area)); }
+
+    /// What the library logs while `act` runs.
+    template <class Action>
+    std::string logOf(Action act) {
+        std::string log;
+        standin::setLogSink(
+            [&log](const std::string& tag, const std::string& text) { log += tag + text + "\n"; });
+        act();
+        standin::setLogSink({});
+        return log;
+    }
 };
 
 TEST_F(GiftScreen, IsWorkedByTouchAloneUpToTheQuestion) {
@@ -59,6 +72,26 @@ TEST_F(GiftScreen, TheArrowsOfTheAmountAnswerOnlyOnItsRow) {
     tapArea(TOUCH_SEND_ROW);
     ASSERT_TRUE(firstBox().isOpen());
     EXPECT_THAT(firstBox().text(), HasSubstr("200G"));
+}
+
+// The handset's log can be read by other applications, so neither the digits of the number
+// nor where the screen was touched may reach it.
+TEST_F(GiftScreen, ItsLogTellsNeitherTheKeysTypedNorWhereTheScreenWasTouched) {
+    tapArea(TOUCH_NUMBER_ROW);
+    tapArea(TOUCH_NUMBER_ROW);
+    const std::string typedOne = logOf([this] { press('1'); });
+    press(MC_KEY_BACK);
+    const std::string typedSeven = logOf([this] { press('7'); });
+    EXPECT_THAT(typedOne, HasSubstr("handleCletEvent"));
+    EXPECT_EQ(typedOne, typedSeven);
+    press(MC_KEY_SELECT);
+
+    const TGXRECT arrow = toScreen(MenuLayout(RES_PZX_BOX, FRAME_GIFT).touch(TOUCH_AMOUNT_MORE));
+    tapArea(TOUCH_AMOUNT_ROW);
+    const std::string nearCorner = logOf([&] { tap(arrow.x + 1, arrow.y + 1); });
+    const std::string inMiddle = logOf([&] { tap(centreOf(arrow).x, centreOf(arrow).y); });
+    EXPECT_THAT(nearCorner, HasSubstr("handleCletEvent"));
+    EXPECT_EQ(nearCorner, inMiddle);
 }
 
 }  // namespace
