@@ -127,7 +127,7 @@ void CScNetWork::DRAW_HANDLE_NETWORK_GIVE_GPOINT() {
     Toolkit::DrawMyBox(layout.box(BOX_GIFT_PANEL), BOX_STYLE_SCREEN);
     layout.draw();
     Toolkit::drawMarkup(
-        "!cFFFFFF보유하고 있는 G포인트를 다른 유저에게 선물할 수 있습니다.(타 이통사 전송 가능)"_ko,
+        "!c000000보유하고 있는 G포인트를 다른 유저에게 선물할 수 있습니다.(타 이통사 전송 가능)"_ko,
         layout.box(BOX_GIFT_INTRO), kPixelWhite);
     const std::string balance = std::to_string(CScSaveMgr::instance().m_option.gPoints) + "G";
     Toolkit::drawMarkup(balance.c_str(), layout.box(BOX_BALANCE), kPixelWhite);

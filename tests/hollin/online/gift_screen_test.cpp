@@ -1,7 +1,9 @@
 #include "desktop/standin/standin.h"
+#include "hollin/gamesys/draw/color.h"
 #include "hollin/gamesys/text/korean.h"
 #include "hollin/menu/ui/menu_geometry.h"
 #include "hollin/online/network_layout.h"
+#include "hollin/platform/mc/graphics.h"
 #include "tests/support/hollin/game_test.h"
 
 namespace {
@@ -58,6 +60,18 @@ TEST_F(GiftScreen, IsWorkedByTouchAloneUpToTheQuestion) {
     EXPECT_EQ(firstBox().purpose(), Purpose::GIFT_QUESTION);
     EXPECT_THAT(firstBox().text(), HasSubstr("400G"));
     EXPECT_THAT(firstBox().text(), HasSubstr("0101 "));
+}
+
+TEST_F(GiftScreen, ItsIntroductionIsWrittenInBlack) {
+    const _MC_GrpFrameBuffer& frame = *MC_grpGetScreenFrameBuffer();
+    const TGXRECT intro = toScreen(MenuLayout(RES_PZX_BOX, FRAME_GIFT).box(BOX_GIFT_INTRO));
+    int black = 0;
+    for (int y = intro.y; y < intro.y + intro.h; ++y) {
+        for (int x = intro.x; x < intro.x + intro.w; ++x) {
+            black += frame.pixels[y * frame.width + x] == kPixelBlack;
+        }
+    }
+    EXPECT_GT(black, 100);
 }
 
 TEST_F(GiftScreen, TheArrowsOfTheAmountAnswerOnlyOnItsRow) {
