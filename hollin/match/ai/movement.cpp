@@ -122,10 +122,14 @@ private:
         }
     }
 
+    /// Whether a trick of the opponents' nearest, close to the ball, draws him aside.
     bool fallsForTrick() const {
-        const eMotionType trick = opponents().player(opponents().nearest).motion;
-        return m_distance < kCrowdingBall && ((trick == MOTION_KNOCK_ON && happens(200)) ||
-                                              (trick == MOTION_FLICK_UP && happens(300)));
+        const CScPlayer& trickster = opponents().player(opponents().nearest);
+        if (GetRange3D(trickster.position, ball.position) >= kCrowdingBall) {
+            return false;
+        }
+        return (trickster.motion == MOTION_KNOCK_ON && happens(200)) ||
+               (trickster.motion == MOTION_FLICK_UP && happens(300));
     }
 
     bool leaveOffside() const {

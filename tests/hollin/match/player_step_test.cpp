@@ -1,5 +1,6 @@
 // What the 22 decide in a step, and what their bodies then do.
 
+#include "hollin/match/ai/decisions.h"
 #include "hollin/match/flow/stage_steps.h"
 #include "tests/hollin/match/match_fixture.h"
 
@@ -118,6 +119,53 @@ TEST_F(PlayerStepTest, PlayersKeepAwayFromABallInTheKeepersHands) {
         const bool ranAway = player.facing == 0 && player.motionMode == MODE_STEADY &&
                              player.busyCounter == 8 && player.pendingMotion == MOTION_RUN;
         EXPECT_EQ(ranAway, keepsAway) << away;
+    }
+}
+
+TEST_F(PlayerStepTest, ATrickNearTheBallDrawsTheNearestDefenderAside) {
+    // The trickster's own distance to the ball decides, not the defender's.
+    struct Case {
+        eMotionType trick;
+        int trickster;  ///< Units from the ball.
+        int defender;
+        int lowest, highest;  ///< Sidesteps in 1000 steps.
+    };
+    constexpr Case kCases[] = {
+        {MOTION_FLICK_UP, 0, 1500, 250, 350},    {MOTION_FLICK_UP, 2000, 1500, 0, 0},
+        {MOTION_KNOCK_ON, 1919, 2500, 160, 240}, {MOTION_KNOCK_ON, 1920, 1000, 0, 0},
+        {MOTION_FLICK_UP, 1919, 5000, 250, 350}, {MOTION_RUN, 0, 1500, 0, 0},
+    };
+    constexpr int kTrickster = 9;
+    constexpr int kDefender = 6;
+    constexpr int kFacing = 90;
+    spread();
+    const StepView view{};
+    for (const Case& c : kCases) {
+        constexpr uint32_t kSeed = 7;
+        g_uiRandomNext = kSeed;
+        int sidesteps = 0;
+        for (int trial = 0; trial < 1000; ++trial) {
+            CScPlayer& trickster = ours(kTrickster);
+            CScPlayer& defender = theirs(kDefender);
+            bringToRest(trickster);
+            bringToRest(defender);
+            trickster.ForceMotion(&CScGameState::playerImages(), c.trick);
+            trickster.position = {0, c.trickster, 0};
+            defender.position = {0, -c.defender, 0};
+            defender.facing = kFacing;
+            ball().position = {};
+            ball().holderTeam = kUserTeam;
+            ball().holder = kTrickster;
+            game().team(kUserTeam).nearest = kTrickster;
+            game().team(kOpponentTeam).nearest = kDefender;
+            decideMovement(Actor(game(), kOpponentTeam, kDefender), view);
+            const int turn = std::abs(AngDis(kFacing, defender.facing));
+            sidesteps += turn == 60 && defender.pendingMotion == MOTION_SPRINT;
+        }
+        EXPECT_GE(sidesteps, c.lowest)
+            << "trick " << c.trick << " at " << c.trickster << ", seed " << kSeed;
+        EXPECT_LE(sidesteps, c.highest)
+            << "trick " << c.trick << " at " << c.trickster << ", seed " << kSeed;
     }
 }
 
