@@ -34,8 +34,13 @@ void postHighestStarAchievement() {
     }
 }
 
-/// Stores each value that is better. Answers whether one of them beats an earlier result.
-bool storeBestResults(int score, int stars) {
+struct StoredResults {
+    bool written = false;  ///< A score or a star count was stored.
+    bool newBest = false;  ///< One of them beats an earlier result.
+};
+
+/// Stores each value that is better.
+StoredResults storeBestResults(int score, int stars) {
     const int pack = KSRRootController::shared()->getPack();
     const int level = KSRRootController::shared()->getLevel();
     const int oldScore = KSRPreferences::getScoreForPackLevel(pack, level);
@@ -46,7 +51,8 @@ bool storeBestResults(int score, int stars) {
     if (stars > oldStars) {
         KSRPreferences::setStarsForPackLevel(stars, pack, level);
     }
-    return (oldScore > 0 && score > oldScore) || (oldStars > 0 && stars > oldStars);
+    return {score > oldScore || stars > oldStars,
+            (oldScore > 0 && score > oldScore) || (oldStars > 0 && stars > oldStars)};
 }
 
 /// Each box has a leaderboard of its own, with the box's number as its id.
@@ -82,7 +88,13 @@ void GameController::levelWon() {
     overlay.starBonus = won.starBonus;
     overlay.finalScore = won.score;
     overlay.levelTime = won.time;
-    overlay.newBest = storeBestResults(won.score, stars);
+    const StoredResults stored = storeBestResults(won.score, stars);
+    overlay.newBest = stored.newBest;
+    // The check value follows the scores at once: a run that ends before the result panel closes
+    // must not leave scores behind that no longer match it.
+    if (stored.written && !KSRRootController::isHacked()) {
+        KSRPreferences::shared()->setScoreHash();
+    }
     overlay.confettiOnClose = stars == kStarsPerLevel;
 
     AndroidAPI::showBanner();

@@ -251,6 +251,16 @@ TEST_F(LevelScreenTest, AFingerLiftedOverTheResultCutsAgainAtOnce) {
     EXPECT_TRUE(levelEndsAfterACut());
 }
 
+TEST_F(LevelScreenTest, AWinOnALevelUnlikeItsDigestIsNeitherVouchedForNorPosted) {
+    ASSERT_TRUE(KSRRootController::isHacked());
+    const std::string checkValue = preference<std::string>("PREFS_SCORE_HASH");
+    win(2, 1100);
+    EXPECT_EQ(preference<int>("SCORE_1_3"), 3100);
+    levelScreen().boxClosed();
+    EXPECT_EQ(preference<std::string>("PREFS_SCORE_HASH"), checkValue);
+    EXPECT_FALSE(called("gamePlayEnded"));
+}
+
 /// No blank level has its shipped digest, so the scores can only be trusted before one is read.
 class ScoreReportTest : public LevelScreenTest {
 protected:
