@@ -1,9 +1,12 @@
 // The strip in which the player picks a box, and the opening of boxes by the stars collected.
 #include "ksr/engine/foundation/math/screen_metrics.h"
+#include "ksr/engine/particles/animations_pool.h"
 #include "ksr/engine/scene/widgets/layout_boxes.h"
+#include "ksr/game/play/objects/particle_effects.h"
 #include "ksr/game/quads/menu_quads.h"
 #include "ksr/game/shell/app/ksr_preferences.h"
 #include "ksr/game/shell/app/ksr_root_controller.h"
+#include "ksr/game/shell/app/ksr_sound_mgr.h"
 #include "ksr/game/shell/catalogue/ksr_resource_mgr.h"
 #include "ksr/game/shell/menu/elements/menu_pieces.h"
 #include "ksr/game/shell/menu/elements/menu_view.h"
@@ -36,6 +39,9 @@ constexpr Vector kPriceOffset{5, 40};
 constexpr Vector kPriceHintOffset{30, 150};
 constexpr float kPriceHintWidth = 200;
 constexpr float kStarTextHeight = 50;
+/// Room for every piece of the sparkle of a box that opens: it emits 200 in its second, and each
+/// lives longer than that.
+constexpr int kSparklePieces = 200;
 
 /// Opens the box first, if its stars have been collected.
 int refreshUnlockState(int box) {
@@ -111,6 +117,19 @@ BaseElement* createBoxContainer() {
     return body;
 }
 
+/// Star pieces all over the screen for a second. The pool removes the sparkle once the last has
+/// died.
+void startSparkle(AnimationsPool* pool) {
+    StarsBreak* sparkle = autoreleased(new StarsBreak);
+    if (sparkle->initWithTotalParticlesandImageGrid(
+            kSparklePieces, Image_createWithResID(IMAGE_DRAWINGS_PARTICLES)) == nullptr) {
+        return;
+    }
+    sparkle->delegate = pool;
+    sparkle->startSystem(0);
+    pool->addChild(sparkle);
+}
+
 ScrollableContainer* createStripWindow(HBox* row) {
     ScrollableContainer* strip = autoreleased(new ScrollableContainer);
     strip->initWithWidthHeightContainer(SCREEN_WIDTH_EXPANDED, SCREEN_HEIGHT, row);
@@ -182,6 +201,8 @@ void MenuController::createPackSelect() {
     Image* background = createBackgroundWithLogo(false);
     background->addChild(anchoredAsStarCounter(createTextWithStar(total)));
     background->addChild(packContainer);
+    packEffects = AnimationsPool::create();
+    background->addChild(packEffects);
     background->addChild(createBackButtonWithDelegateID(this, MENU_BUTTON_BACK_TO_MAIN));
     addViewwithID(MenuView::createWithContent(background), MENU_VIEW_PACK_SELECT);
     packContainer->placeToScrollPoint(KSRPreferences::getLastPack());
@@ -210,6 +231,8 @@ void MenuController::scrollableContainerreachedScrollPoint(ScrollableContainer* 
     if (lock != nullptr && unlockState == UNLOCK_JUST_OPENED) {
         KSRPreferences::setUnlockedForPackLevel(UNLOCK_OPEN, point, 0);
         lock->playTimeline(kMenuTimeline);
+        KSRSoundMgr::_playSound(SOUND_STAR_3);
+        startSparkle(packEffects);
     }
 
     if (scrollToNextPackPending && point == KSRRootController::shared()->getPack() + 1) {

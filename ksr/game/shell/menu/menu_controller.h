@@ -11,6 +11,7 @@
 #include "ksr/engine/scene/widgets/scrollable_container.h"
 #include "ksr/game/shell/menu/menu_ids.h"
 
+class AnimationsPool;
 class DelayedDispatcher;
 class HBox;
 class Image;
@@ -105,6 +106,7 @@ public:
     ScrollableContainer* aboutContainer = nullptr;
     ScrollableContainer* packContainer = nullptr;
     std::array<TouchBaseElement*, kStripEnd + 1> packElements{};
+    AnimationsPool* packEffects = nullptr;  ///< Over the strip: the sparkles of boxes that open.
     Image* hand = nullptr;
     Image* candyFx = nullptr;
     Popup* activePopup = nullptr;  ///< The open question or status message.

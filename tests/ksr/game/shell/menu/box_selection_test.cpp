@@ -1,6 +1,8 @@
+#include "ksr/game/play/objects/particle_effects.h"
 #include "ksr/game/shell/catalogue/resource_ids.h"
 #include "ksr/game/shell/menu/elements/monster_slot.h"
 #include "tests/ksr/game/shell/menu/menu_fixture.h"
+#include "tests/support/null_gl.h"
 
 namespace {
 
@@ -65,6 +67,39 @@ TEST_F(BoxSelectionTest, ANewlyOpenedBoxLosesItsLockWhenTheStripStopsThere) {
     destroy();
     launch();
     EXPECT_EQ(fadingLock(1), nullptr);
+}
+
+TEST_F(BoxSelectionTest, ABoxOpensWithAChimeAndASparkleThatGoesWhenItsPiecesHaveDied) {
+    const std::string chime = "playSoundLooped(39, false)";
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        openStrip(30, {{"SOUND_ON", soundOn}});
+        const int buffers = support::nullGlCounts().liveBuffers;
+        swipe({250, 240}, {190, 240}, 3);
+        ASSERT_TRUE(runUntil([] { return !all<StarsBreak>().empty(); }, 1000));
+        EXPECT_EQ(countCalls(chime), soundOn ? 1 : 0);
+
+        run(500);
+        StarsBreak* sparkle = all<StarsBreak>().at(0);
+        support::nullGlCounts().vertices = 0;
+        sparkle->draw();
+        EXPECT_GT(sparkle->drawnCount, 0);
+        EXPECT_EQ(support::nullGlCounts().vertices, 6 * sparkle->drawnCount);
+
+        // The last piece is born a second after the stop, and lives two.
+        run(2700);
+        EXPECT_THAT(all<Particles>(), IsEmpty());
+        EXPECT_EQ(support::nullGlCounts().liveBuffers, buffers);
+
+        // Back to the first box, which was open already, and on to the second again.
+        swipe({190, 240}, {250, 240}, 3);
+        run(2500);
+        flickToNextBox();
+        EXPECT_EQ(countCalls(chime), soundOn ? 1 : 0);
+        EXPECT_THAT(all<Particles>(), IsEmpty());
+        destroy();
+        store.clear();
+    }
 }
 
 TEST_F(BoxSelectionTest, OnlyABoxThatIsMostlyOnTheScreenCanBePressed) {
