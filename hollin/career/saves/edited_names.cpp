@@ -139,7 +139,8 @@ void CScSaveMgr::SetPlayer(int id, const char* name) {
 }
 
 void CScSaveMgr::Cat() const {
+    // Other applications may read the log, so the names that the user typed stay out of it.
     for (const EditedName& entry : m_editedNames.entries) {
-        MC_knlPrintk("%d %s\n", entry.playerId, entry.name.c_str());
+        MC_knlPrintk("%d\n", entry.playerId);
     }
 }

@@ -1,3 +1,4 @@
+#include "desktop/standin/standin.h"
 #include "tests/hollin/career/saves/saves_fixture.h"
 
 namespace {
@@ -23,6 +24,17 @@ TEST_F(EditedNamesFile, NamesAreReplacedCutAndFreedOfTheEndMark) {
     EXPECT_STREQ(players().GetChar(0, 3), "1234567890");
     EXPECT_STREQ(players().GetChar(0, 4), "P4");
     EXPECT_TRUE(saves.m_editedNames.entries.empty());
+}
+
+// The handset's log can be read by other applications, so a typed name stays out of it.
+TEST_F(EditedNamesFile, TheListingLogsTheEditedPlayersButNotTheirNames) {
+    saves.SetPlayer(21, "Bo");
+    saves.SetPlayer(3, "Al");
+    std::string log;
+    standin::setLogSink([&log](const std::string&, const std::string& text) { log += text; });
+    saves.Cat();
+    standin::setLogSink({});
+    EXPECT_EQ(log, "21\n3\n");
 }
 
 TEST_F(EditedNamesFile, TheListGrowsInSteps) {
