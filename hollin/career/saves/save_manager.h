@@ -72,7 +72,7 @@ public:
     void SavePlayerName();
     void ClosePlayerName();
     void SetPlayer(int id, const char* name);
-    /// Logs the list.
+    /// Logs the numbers of the players whose names were edited.
     void Cat() const;
     /// These read one field of the names file, and count its bytes and its end mark in `used`.
     static int GetNum(const char* text, int* used);
