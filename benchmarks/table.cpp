@@ -1,9 +1,12 @@
 #include "benchmarks/table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace bench {
@@ -37,15 +40,30 @@ public:
     std::map<std::string, double> microseconds;
 };
 
+/// Rows that name the same peer share one measurement of it, so that their ratios compare.
 std::string peerKey(const Comparison& row) {
-    return row.title + " (peer)";
+    return row.peerName + " (peer)";
 }
 
 void schedule(const std::string& name, const Timing& timing) {
     benchmark::RegisterBenchmark(name.c_str(), timing)
         ->Unit(benchmark::kMicrosecond)
+        ->MinWarmUpTime(kSecondsPerRepetition)
         ->MinTime(kSecondsPerRepetition)
         ->Repetitions(kRepetitions);
+}
+
+/// Each peer once, before any of our own work has run.
+void scheduleAll() {
+    std::set<std::string> peers;
+    for (const Comparison& row : rows<Comparison>()) {
+        if (peers.insert(peerKey(row)).second) {
+            schedule(peerKey(row), row.peer);
+        }
+    }
+    for (const Comparison& row : rows<Comparison>()) {
+        schedule(row.title, row.ours);
+    }
 }
 
 const char* verdict(double value, double limit) {
@@ -83,12 +101,19 @@ bool addFigure(Figure figure) {
 }
 
 void copyOneFrame(benchmark::State& state) {
-    constexpr size_t kFrameBytes = 480 * 320 * 2;
-    const std::vector<char> source(kFrameBytes, 1);
-    std::vector<char> destination(kFrameBytes);
+    // Both frames start on a cache line, as a screen's buffers do. Where the two differ in their
+    // place within a line, the C library copies a block this large many times more slowly, and the
+    // time would depend on where the heap happened to put them.
+    struct alignas(64) Frame {
+        char bytes[480 * 320 * 2];
+    };
+    const auto frames = std::make_unique<std::array<Frame, 2>>();
+    Frame& source = (*frames)[0];
+    Frame& destination = (*frames)[1];
+    std::memset(source.bytes, 1, sizeof source.bytes);
     for (auto _ : state) {
-        std::memcpy(destination.data(), source.data(), kFrameBytes);
-        benchmark::DoNotOptimize(destination.data());
+        std::memcpy(destination.bytes, source.bytes, sizeof source.bytes);
+        benchmark::DoNotOptimize(destination.bytes);
         benchmark::ClobberMemory();
     }
 }
@@ -101,10 +126,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
-    for (const Comparison& row : rows<Comparison>()) {
-        schedule(row.title, row.ours);
-        schedule(peerKey(row), row.peer);
-    }
+    scheduleAll();
     FastestRuns results;
     benchmark::RunSpecifiedBenchmarks(&results);
     for (const Comparison& row : rows<Comparison>()) {

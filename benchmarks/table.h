@@ -13,6 +13,7 @@ namespace bench {
 using Timing = std::function<void(benchmark::State&)>;
 
 /// Our time against a peer's in the same run, so that the ratio says little about the machine.
+/// Rows that give the same `peerName` share one measurement of the first such row's `peer`.
 struct Comparison {
     std::string title;
     Timing ours;

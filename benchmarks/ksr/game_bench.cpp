@@ -66,7 +66,7 @@ double largestHeap() {
 }
 
 /// Both counts end on the same level, so that the same menu is up. The allocator's own caches count
-/// as in use, and sway the figure by some 20 KiB.
+/// as in use, and sway the figure by some 10 KiB.
 double heapGrowth() {
     MeasuredGame game;
     game.launch();

@@ -26,6 +26,7 @@ DemoRun playDemo(const std::string& hidden) {
         [&run](const std::string&, const std::string& text) { run.log += text + "\n"; });
     {
         support::PuzzleGame game;
+        game.keepsFilesRead = true;
         game.hiddenFiles.insert(hidden);
         try {
             game.launch();
@@ -45,6 +46,7 @@ DemoRun playDemo(const std::string& hidden) {
 TEST(KsrMissingFiles, TheDemoGoesOnWithoutEachFileAndNamesIt) {
     const DemoRun whole = playDemo("");
     ASSERT_TRUE(whole.won) << whole.log;
+    ASSERT_FALSE(whole.read.empty()) << "the shell noted no file that the game read";
     for (const std::string& file : whole.read) {
         SCOPED_TRACE(file);
         const DemoRun without = playDemo(file);

@@ -106,7 +106,9 @@ void PuzzleServices::defineOutsideServices() {
 }
 
 JavaValue PuzzleServices::loadData(const std::string& name) {
-    filesRead.push_back(name);
+    if (keepsFilesRead) {
+        filesRead.push_back(name);
+    }
     if (hiddenFiles.count(name) > 0) {
         missingFiles.push_back(name);
         return {};

@@ -53,8 +53,10 @@ public:
     std::vector<std::string> missingFiles;
     /// Missing even where `files` or a folder holds them.
     std::set<std::string> hiddenFiles;
-    /// Every name asked for, found or not.
+    /// Every name asked for, found or not, once `keepsFilesRead` is set. Off by default, so that a
+    /// count of the heap sees the library's allocations and not this list.
     std::vector<std::string> filesRead;
+    bool keepsFilesRead = false;
     PreferenceStore store;
     std::optional<PreferenceStore> backup;
     /// Every call but the getters, as `setIntforKey("SCORE_0_0", 5200, true)`.
