@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 #include "hollin/gfx/equipment/eid_format.h"
 
 namespace formats {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 
 namespace formats {
 

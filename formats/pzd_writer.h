@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 
 namespace formats {
 

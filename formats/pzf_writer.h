@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 #include "hollin/gfx/frame/boxes.h"
 #include "hollin/gfx/frame/frame_format.h"
 

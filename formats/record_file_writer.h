@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 
 namespace formats {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 #include "hollin/gamesys/data/string_table.h"
 
 namespace formats {

@@ -7,7 +7,7 @@
 
 #include "hollin/gfx/draw_op.h"
 #include "hollin/gfx/frame/boxes.h"
-#include "hollin/gfx/frame/frame_part.h"
+#include "hollin/gfx/frame/placed_image.h"
 #include "hollin/gfx/source/reference.h"
 #include "hollin/platform/mc/frame_buffer.h"
 #include "hollin/platform/runtime/geometry.h"

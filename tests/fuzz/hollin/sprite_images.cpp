@@ -1,7 +1,7 @@
 // A ".pzd" file of images, read by the image manager that the first byte chooses. The next two
 // bytes are the effect codes that each image is loaded with.
 #include "formats/pzd_writer.h"
-#include "hollin/gfx/frame/frame_part.h"
+#include "hollin/gfx/frame/placed_image.h"
 #include "hollin/gfx/image/effect_codes.h"
 #include "hollin/gfx/image/pzd_manager.h"
 #include "hollin/gfx/image/pzx_bitmap.h"

@@ -1,6 +1,6 @@
 #include "hollin/gfx/image/effect/effect_manager.h"
 
-#include "hollin/gfx/frame/frame_part.h"
+#include "hollin/gfx/frame/placed_image.h"
 #include "hollin/gfx/image/effect/effect_pzd.h"
 
 void CGxEffectPZDMgr::ClearImageTable(bool force) {

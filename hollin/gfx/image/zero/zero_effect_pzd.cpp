@@ -1,6 +1,6 @@
 #include "hollin/gfx/image/zero/zero_effect_pzd.h"
 
-#include "hollin/gfx/frame/frame_part.h"
+#include "hollin/gfx/frame/placed_image.h"
 #include "hollin/gfx/image/zero/run_flips.h"
 
 namespace {

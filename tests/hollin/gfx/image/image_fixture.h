@@ -8,7 +8,7 @@
 #include "desktop/standin/standin.h"
 #include "formats/mpl_writer.h"
 #include "formats/pzd_writer.h"
-#include "hollin/gfx/frame/frame_part.h"
+#include "hollin/gfx/frame/placed_image.h"
 #include "hollin/gfx/image/pzd_manager.h"
 #include "hollin/platform/mc/kernel.h"
 #include "tests/support/hollin/hollin_shell.h"

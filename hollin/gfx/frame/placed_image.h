@@ -1,3 +1,4 @@
+// The placed images that make up a frame, and what their effect codes say.
 #pragma once
 
 #include <cstdint>

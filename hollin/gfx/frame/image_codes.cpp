@@ -1,4 +1,4 @@
-// What the code lists of a frame's parts say about flips and depth.
+// What the code lists of a frame's placed images say about flips and depth.
 #include <algorithm>
 
 #include "hollin/gfx/frame/frame.h"

@@ -1,4 +1,4 @@
-#include "formats/sprite_part.h"
+#include "formats/sprite_section.h"
 
 #include <zlib.h>
 
