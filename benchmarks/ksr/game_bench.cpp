@@ -1,7 +1,6 @@
 // The whole game on the high-definition art: its heap, and the time that it takes to start.
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 
 #include "benchmarks/table.h"
 #include "ksr/game/shell/level_screen/game_controller.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr double kKibibyte = 1024;
 constexpr double kMebibyte = 1024 * kKibibyte;
-constexpr int kLongestFinish = 12000;
 constexpr int kResultPanelMilliseconds = 6000;
 
 class MeasuredGame : public support::PuzzleGame {
@@ -30,11 +28,7 @@ public:
 
     /// From the menu and back to it.
     void win(int box, int level) {
-        enterLevel(box, level);
-        playSolution(box, level);
-        if (!runUntilCalled("LEVEL_WON", kLongestFinish)) {
-            throw std::runtime_error(levelFileName(box, level) + " was not won");
-        }
+        winLevel(box, level);
         run(kResultPanelMilliseconds);
         notePeak();
         levelScreen().onButtonPressed(GAME_BUTTON_RESULT_QUIT);

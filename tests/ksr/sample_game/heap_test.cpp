@@ -1,8 +1,6 @@
 // What winning levels leaves behind on the heap: a count of bytes in use, with no timing in it.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "ksr/game/shell/level_screen/game_controller.h"
 #include "tests/support/heap_watch.h"
 #include "tests/support/ksr/puzzle_game.h"
@@ -10,7 +8,6 @@
 namespace support {
 namespace {
 
-constexpr int kLongestFinish = 12000;
 constexpr int kResultPanelMilliseconds = 6000;
 constexpr int kFewLevels = 3;
 constexpr int kMoreLevels = 12;
@@ -23,11 +20,7 @@ class WinningLevels : public testing::Test, public PuzzleGame {
 protected:
     /// From the menu and back to it.
     void win(int box, int level) {
-        enterLevel(box, level);
-        playSolution(box, level);
-        if (!runUntilCalled("LEVEL_WON", kLongestFinish)) {
-            throw std::runtime_error(levelFileName(box, level) + " was not won");
-        }
+        winLevel(box, level);
         run(kResultPanelMilliseconds);
         levelScreen().onButtonPressed(GAME_BUTTON_RESULT_QUIT);
         runUntilScreen(CHILD_MENU);

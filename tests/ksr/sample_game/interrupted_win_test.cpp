@@ -7,15 +7,12 @@
 namespace support {
 namespace {
 
-constexpr int kLongestFinish = 12000;
 constexpr int kResultCloses = 4000;
 
 void winFirstLevel(PuzzleGame& game) {
     game.launch();
-    game.enterLevel(0, 0);
     game.takeCalls();
-    game.playSolution(0, 0);
-    ASSERT_TRUE(game.runUntilCalled("LEVEL_WON", kLongestFinish));
+    game.winLevel(0, 0);
 }
 
 TEST(InterruptedWin, LeavesTheScoresVouchedForAndTheNextWinIsPosted) {

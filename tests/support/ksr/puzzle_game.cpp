@@ -11,6 +11,8 @@ namespace support {
 namespace {
 
 constexpr int kPatienceMilliseconds = 10000;
+/// The longest that any recorded solution takes from its last touch to the win.
+constexpr int kLongestFinish = 12000;
 
 }  // namespace
 
@@ -62,6 +64,14 @@ void PuzzleGame::playSolution(int box, int level) {
         } else if (verb == "up") {
             up(values);
         }
+    }
+}
+
+void PuzzleGame::winLevel(int box, int level) {
+    enterLevel(box, level);
+    playSolution(box, level);
+    if (!runUntilCalled("LEVEL_WON", kLongestFinish)) {
+        throw std::runtime_error(levelFileName(box, level) + " was not won");
     }
 }
 

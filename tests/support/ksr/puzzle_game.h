@@ -24,6 +24,9 @@ public:
     /// Plays the sample level's recorded solution, from the frame in which the level has started.
     /// Throws when there is none.
     void playSolution(int box, int level);
+    /// From any menu view into the level, and on by its solution until it is won. Throws when it is
+    /// not.
+    void winLevel(int box, int level);
 
     static KSRRootController& root() { return *KSRRootController::shared(); }
     static MenuController& menuScreen();
